@@ -1,0 +1,52 @@
+#include "app/CKadoHanZiApp.h"
+
+#include "store/CharacterRecords.h"
+#include "text/Encoding.h"
+
+namespace szt {
+
+CKadoHanZiApp::CKadoHanZiApp(std::string programFolder) : paths_(std::move(programFolder)), store_(paths_) {}
+
+LoadReport CKadoHanZiApp::LoadReferenceLists() { return szt::LoadReferenceLists(paths_, Lists); }
+
+void CKadoHanZiApp::LookupPhrase(std::string_view word) {
+    PhraseEntry e = store_.LookupPhrase(word);
+    PhrasePinyin = std::move(e.PhrasePinyin);
+    PhraseExplanation = std::move(e.PhraseExplanation);
+}
+
+std::string CKadoHanZiApp::GetCharactersUpToLevel(std::string_view character) {
+    KnownChars = store_.GetCharactersUpToLevel(character);
+    std::string text;
+    for (const auto& c : KnownChars) text += c + "\n";
+    return text;
+}
+
+std::string CKadoHanZiApp::ReadingsOf(std::string_view character) const {
+    return CharacterRecordLine(Lists.CharInfoLines, character, RecordLine::Readings);
+}
+std::string CKadoHanZiApp::SynonymsOf(std::string_view character) const {
+    return CharacterRecordLine(Lists.CharInfoLines, character, RecordLine::Synonyms);
+}
+std::string CKadoHanZiApp::AntonymsOf(std::string_view character) const {
+    return CharacterRecordLine(Lists.CharInfoLines, character, RecordLine::Antonyms);
+}
+
+bool CKadoHanZiApp::Start(std::atomic<int>& flag, Work work) {
+    if (jobs_.Start(flag, std::move(work))) return true;
+    PostNotice(1, Utf8ToGbk("请等待当前任务完成后再试！"), 3);
+    return false;
+}
+
+void CKadoHanZiApp::RunPreparationJob() {
+    // An unknown JobKind does nothing; the flag is still set so waiting stages move on.
+    auto it = preparationWork_.find(JobKind);
+    if (it != preparationWork_.end() && it->second) it->second();
+}
+
+bool CKadoHanZiApp::StartPreparationJob() { return Start(JobDone, [this] { RunPreparationJob(); }); }
+bool CKadoHanZiApp::StartWordSelectionJob() { return Start(JobDone, wordSelectionWork_); }
+bool CKadoHanZiApp::StartWordImportJob() { return Start(ImportDone, wordImportWork_); }
+bool CKadoHanZiApp::StartJob(Work work) { return Start(JobDone, std::move(work)); }
+
+}  // namespace szt

@@ -1,0 +1,108 @@
+#pragma once
+/// The application object: owns the path table, the shared reference lists and study lists,
+/// the store operations, the job and mode codes and the notice slots. Panes, the main frame
+/// and jobs reach shared state only through it.
+#include <atomic>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/JobRunner.h"
+#include "shell/NoticeBoard.h"
+#include "store/PathTable.h"
+#include "store/ReferenceLists.h"
+#include "store/ReferenceStore.h"
+
+namespace szt {
+
+class CKadoHanZiApp {
+public:
+    explicit CKadoHanZiApp(std::string programFolder);
+    CKadoHanZiApp(const CKadoHanZiApp&) = delete;
+    CKadoHanZiApp& operator=(const CKadoHanZiApp&) = delete;
+
+    const PathTable& Paths() const { return paths_; }
+    PathTable& Paths() { return paths_; }
+
+    // ---- reference data -------------------------------------------------------------
+    /// Loads every shared list; returns the catalogue names of what was missing.
+    LoadReport LoadReferenceLists();
+    ReferenceLists Lists;
+
+    // ---- store operations -----------------------------------------------------------
+    bool ExtractPngImage(std::string_view key, const std::string& outputPath, int imageKind) {
+        return store_.ExtractPngImage(key, outputPath, imageKind);
+    }
+    bool ExtractStrokeImage(std::string_view key, const std::string& outputPath) {
+        return store_.ExtractStrokeImage(key, outputPath);
+    }
+    bool WriteCharacterGif(std::string_view key) { return store_.WriteCharacterGif(key); }
+    /// Sets PhrasePinyin and PhraseExplanation; both empty when the word is absent.
+    void LookupPhrase(std::string_view word);
+    int GetCharacterLevel(std::string_view character) { return store_.GetCharacterLevel(character); }
+    /// Characters up to the level of `character`, each followed by "\n"; refills KnownChars.
+    std::string GetCharactersUpToLevel(std::string_view character);
+    std::vector<std::string> FindAudioKeys(std::string_view specification) {
+        return store_.FindAudioKeys(specification, ReadTimes);
+    }
+
+    // ---- character records ----------------------------------------------------------
+    std::string ReadingsOf(std::string_view character) const;
+    std::string SynonymsOf(std::string_view character) const;
+    std::string AntonymsOf(std::string_view character) const;
+
+    // ---- study lists ----------------------------------------------------------------
+    std::vector<std::string> ExtractedChars;
+    std::vector<std::string> FoundPhrases;
+    std::vector<std::string> LessonPhrases;
+    std::vector<std::string> KnownChars;
+    std::string LessonText;
+    std::string PhrasePinyin;
+    std::string PhraseExplanation;
+    int ReadTimes = 2;
+
+    // ---- jobs -----------------------------------------------------------------------
+    int JobKind = 0;
+    int StudyMode = 0;
+    std::atomic<int> JobDone{1};
+    std::atomic<int> ImportDone{1};
+
+    using Work = std::function<void()>;
+    /// Registers the work the preparation job does for a JobKind.
+    void SetPreparationWork(int jobKind, Work work) { preparationWork_[jobKind] = std::move(work); }
+    void SetWordSelectionWork(Work work) { wordSelectionWork_ = std::move(work); }
+    void SetWordImportWork(Work work) { wordImportWork_ = std::move(work); }
+
+    /// Each start refuses, with a notice, while another job still runs.
+    bool StartPreparationJob();
+    bool StartWordSelectionJob();
+    bool StartWordImportJob();
+    /// Starts a job of another kind (tests, games) under the same rules.
+    bool StartJob(Work work);
+    bool JobRunning() const { return jobs_.Running(); }
+    /// Blocks until the running job has ended (shutdown, the CLI).
+    void WaitForJob() { jobs_.Wait(); }
+
+    // ---- notices --------------------------------------------------------------------
+    void PostNotice(int kind, std::string text, int seconds) { notices_.PostNotice(kind, std::move(text), seconds); }
+    void PostCaptionNotice(std::string text, int seconds) { notices_.PostCaptionNotice(std::move(text), seconds); }
+    void SuppressNextNotice() { notices_.SuppressNextNotice(); }
+    void SetStatusText(std::string text) { notices_.SetStatusText(std::move(text)); }
+    NoticeBoard& Notices() { return notices_; }
+
+private:
+    void RunPreparationJob();
+    bool Start(std::atomic<int>& flag, Work work);
+
+    PathTable paths_;
+    ReferenceStore store_;
+    NoticeBoard notices_;
+    JobRunner jobs_;
+    std::map<int, Work> preparationWork_;
+    Work wordSelectionWork_;
+    Work wordImportWork_;
+};
+
+}  // namespace szt

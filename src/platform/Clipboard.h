@@ -1,0 +1,16 @@
+#pragma once
+/// Plain-text clipboard; text crosses as GBK.
+#include <optional>
+#include <string>
+
+namespace szt {
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual bool SetText(const std::string& gbk) = 0;
+    /// None when the clipboard holds no text or cannot be read.
+    virtual std::optional<std::string> GetText() const = 0;
+};
+
+}  // namespace szt

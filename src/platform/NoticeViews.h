@@ -1,0 +1,37 @@
+#pragma once
+/// Where notices appear: the desktop subtitle window (slot A), the caption bar (slot B) and
+/// the status bar's text pane.
+#include <string>
+
+namespace szt {
+
+struct Rgb {
+    unsigned char r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+class SubtitleWindow {
+public:
+    virtual ~SubtitleWindow() = default;
+    virtual void Show() = 0;
+    virtual void SetTextColor(Rgb color) = 0;
+    /// Shows `gbk` at the given size; an empty text empties the window.
+    virtual void ShowText(const std::string& gbk, int size) = 0;
+};
+
+enum class CaptionIcon { Warning, SystemWarning, Information };
+
+class CaptionBar {
+public:
+    virtual ~CaptionBar() = default;
+    virtual void Show(const std::string& gbk, CaptionIcon icon, Rgb color) = 0;
+    virtual void Hide() = 0;
+};
+
+class StatusBar {
+public:
+    virtual ~StatusBar() = default;
+    virtual void SetPaneText(int paneId, const std::string& gbk) = 0;
+};
+
+}  // namespace szt

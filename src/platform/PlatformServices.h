@@ -1,0 +1,20 @@
+#pragma once
+/// The platform services the core talks to, passed in by the executable that hosts it (the
+/// desktop program or the CLI). Pointers are never null while the main frame lives.
+#include "platform/Clipboard.h"
+#include "platform/NoticeViews.h"
+#include "platform/TextBox.h"
+#include "platform/TimerHost.h"
+
+namespace szt {
+
+struct PlatformServices {
+    TimerHost* timers = nullptr;
+    Clipboard* clipboard = nullptr;
+    SubtitleWindow* subtitle = nullptr;
+    CaptionBar* caption = nullptr;
+    StatusBar* status = nullptr;
+    TextBox* lessonTextBox = nullptr;  ///< the lesson text box of the 目录 category
+};
+
+}  // namespace szt

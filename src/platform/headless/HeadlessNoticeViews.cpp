@@ -1,0 +1,21 @@
+#include "platform/headless/HeadlessNoticeViews.h"
+
+#include "text/Encoding.h"
+
+namespace szt {
+
+void HeadlessSubtitleWindow::ShowText(const std::string& gbk, int size) {
+    text_ = gbk;
+    size_ = size;
+    if (echo_ && !gbk.empty()) *echo_ << GbkToUtf8(gbk) << '\n' << std::flush;
+}
+
+void HeadlessCaptionBar::Show(const std::string& gbk, CaptionIcon icon, Rgb color) {
+    visible_ = true;
+    text_ = gbk;
+    icon_ = icon;
+    color_ = color;
+    if (echo_ && !gbk.empty()) *echo_ << GbkToUtf8(gbk) << '\n' << std::flush;
+}
+
+}  // namespace szt

@@ -1,0 +1,64 @@
+#pragma once
+/// Notice views without windows: they keep what is shown, and optionally write each shown
+/// notice as one UTF-8 line to a stream (the CLI's standard error).
+#include <ostream>
+#include <string>
+
+#include "platform/NoticeViews.h"
+
+namespace szt {
+
+class HeadlessSubtitleWindow : public SubtitleWindow {
+public:
+    explicit HeadlessSubtitleWindow(std::ostream* echo = nullptr) : echo_(echo) {}
+    void Show() override { visible_ = true; }
+    void SetTextColor(Rgb color) override { color_ = color; }
+    void ShowText(const std::string& gbk, int size) override;
+
+    bool Visible() const { return visible_; }
+    const std::string& Text() const { return text_; }
+    Rgb Color() const { return color_; }
+    int Size() const { return size_; }
+
+private:
+    std::ostream* echo_;
+    bool visible_ = false;
+    std::string text_;
+    Rgb color_;
+    int size_ = 0;
+};
+
+class HeadlessCaptionBar : public CaptionBar {
+public:
+    explicit HeadlessCaptionBar(std::ostream* echo = nullptr) : echo_(echo) {}
+    void Show(const std::string& gbk, CaptionIcon icon, Rgb color) override;
+    void Hide() override { visible_ = false; }
+
+    bool Visible() const { return visible_; }
+    const std::string& Text() const { return text_; }
+    CaptionIcon Icon() const { return icon_; }
+    Rgb Color() const { return color_; }
+
+private:
+    std::ostream* echo_;
+    bool visible_ = false;
+    std::string text_;
+    CaptionIcon icon_ = CaptionIcon::Information;
+    Rgb color_;
+};
+
+class HeadlessStatusBar : public StatusBar {
+public:
+    void SetPaneText(int paneId, const std::string& gbk) override {
+        paneId_ = paneId;
+        text_ = gbk;
+    }
+    int PaneId() const { return paneId_; }
+    const std::string& Text() const { return text_; }
+
+private:
+    int paneId_ = 0;
+    std::string text_;
+};
+
+}  // namespace szt

@@ -1,0 +1,32 @@
+#pragma once
+/// Every platform service without a window, owned in one place: what tests and the CLI run
+/// the core on.
+#include <ostream>
+
+#include "platform/PlatformServices.h"
+#include "platform/headless/FakeTimerHost.h"
+#include "platform/headless/HeadlessClipboard.h"
+#include "platform/headless/HeadlessNoticeViews.h"
+#include "platform/headless/HeadlessTextBox.h"
+
+namespace szt {
+
+struct HeadlessPlatform {
+    /// `noticeEcho` receives every shown notice as one UTF-8 line (null: silent).
+    explicit HeadlessPlatform(std::ostream* noticeEcho = nullptr) : subtitle(noticeEcho), caption(noticeEcho) {}
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    PlatformServices Services() {
+        return PlatformServices{&timers, &clipboard, &subtitle, &caption, &status, &lessonTextBox};
+    }
+
+    FakeTimerHost timers;
+    HeadlessClipboard clipboard;
+    HeadlessSubtitleWindow subtitle;
+    HeadlessCaptionBar caption;
+    HeadlessStatusBar status;
+    HeadlessTextBox lessonTextBox;
+};
+
+}  // namespace szt

@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "platform/TextBox.h"
+
+namespace szt {
+
+/// A text box without a window: holds the text and records highlights.
+class HeadlessTextBox : public TextBox {
+public:
+    struct Mark {
+        size_t start, length;
+        unsigned rgb;
+    };
+    std::string GetText() const override { return text_; }
+    void SetText(const std::string& gbk) override;
+    void SetCaret(size_t bytePosition) override { caret_ = bytePosition; }
+    size_t LineCount() const override;
+    void Highlight(size_t start, size_t length, unsigned rgb) override { marks_.push_back({start, length, rgb}); }
+    void OnChanged(std::function<void()> handler) override { onChanged_ = std::move(handler); }
+
+    size_t Caret() const { return caret_; }
+    const std::vector<Mark>& Highlights() const { return marks_; }
+
+private:
+    std::string text_;
+    size_t caret_ = 0;
+    std::vector<Mark> marks_;
+    std::function<void()> onChanged_;
+};
+
+}  // namespace szt

@@ -1,0 +1,48 @@
+#pragma once
+/// The main frame: owns the command handlers and the one timer handler through which every
+/// multi-stage piece of work runs. The desktop window and the CLI are views over it.
+#include <functional>
+#include <map>
+
+#include "app/CKadoHanZiApp.h"
+#include "platform/PlatformServices.h"
+
+namespace szt {
+
+class CMainFrame {
+public:
+    using Handler = std::function<void()>;
+
+    CMainFrame(CKadoHanZiApp& app, PlatformServices services);
+    CMainFrame(const CMainFrame&) = delete;
+    CMainFrame& operator=(const CMainFrame&) = delete;
+
+    /// Arms the permanent timers.
+    void Start();
+
+    /// Runs the handler of a ribbon command; false when no handler is registered.
+    bool OnCommand(int commandId);
+    bool HasCommand(int commandId) const { return commands_.count(commandId) != 0; }
+    void OnTimer(int timerId);
+
+    void SetCommandHandler(int commandId, Handler handler) { commands_[commandId] = std::move(handler); }
+    void SetTimerStage(int timerId, Handler stage) { stages_[timerId] = std::move(stage); }
+
+    /// Timer helpers: "once" stages kill their own timer before acting.
+    void SetTimer(int id, int ms) { services_.timers->SetTimer(id, ms); }
+    void KillTimer(int id) { services_.timers->KillTimer(id); }
+
+    CKadoHanZiApp& App() { return app_; }
+    const PlatformServices& Services() const { return services_; }
+
+private:
+    void DisplayTick();
+    void OnLessonTextChanged();
+
+    CKadoHanZiApp& app_;
+    PlatformServices services_;
+    std::map<int, Handler> commands_;
+    std::map<int, Handler> stages_;
+};
+
+}  // namespace szt

@@ -1,0 +1,9 @@
+#include "shell/RegisterCommands.h"
+
+#include "shell/ExtractionCommands.h"
+
+namespace szt {
+
+void RegisterCommands(CMainFrame& frame) { RegisterExtractionCommands(frame); }
+
+}  // namespace szt

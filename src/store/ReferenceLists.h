@@ -1,0 +1,36 @@
+#pragma once
+/// The shared reference lists, loaded once at start and read by index afterwards.
+#include <string>
+#include <vector>
+
+#include "store/PathTable.h"
+#include "text/PhraseIndex.h"
+
+namespace szt {
+
+struct ReferenceLists {
+    std::vector<std::string> CharInfoLines;  ///< six lines per character record
+    std::vector<std::string> PhraseWords;    ///< dictionary words, longest first
+    std::vector<std::string> PhrasePinyins;  ///< pinyin of each word, brackets removed
+    std::vector<std::string> PhraseNotes;    ///< explanation of each word
+    std::vector<std::string> BasicWordPairs;
+    std::vector<std::string> WordSource;
+    std::vector<std::string> PunctuationMarks;
+    std::vector<std::string> ConfusablePinyins;
+    std::vector<std::string> CharForms;
+    std::vector<std::string> CharRelations;
+
+    /// Lookup structure over PhraseWords; rebuilt whenever PhraseWords is loaded.
+    PhraseIndex Phrases;
+};
+
+/// What LoadReferenceLists could not read, by catalogue name; empty when all was there.
+struct LoadReport {
+    std::vector<std::string> missing;
+};
+
+/// Fills every list, each cleared first, in the order the program has always used.
+/// Missing files and stores leave their lists empty and are named in the report.
+LoadReport LoadReferenceLists(const PathTable& paths, ReferenceLists& lists);
+
+}  // namespace szt

@@ -1,0 +1,90 @@
+#include "text/Encoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace szt {
+namespace {
+
+// One iconv descriptor per call keeps the functions thread-safe; jobs convert on workers too.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    /// Converts `in`; on an invalid or unconvertible sequence appends `replacement` and skips
+    /// `skip(in)` bytes of input. Returns the number of replacements made.
+    template <class Skip>
+    int Run(std::string_view in, std::string& out, std::string_view replacement, Skip skip) {
+        int replaced = 0;
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        char buf[4096];
+        while (srcLeft > 0) {
+            char* dst = buf;
+            size_t dstLeft = sizeof buf;
+            size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buf, static_cast<size_t>(dst - buf));
+            if (rc != static_cast<size_t>(-1)) break;
+            if (errno == E2BIG) continue;
+            // EILSEQ or EINVAL (truncated sequence at the end): replace and move on.
+            size_t n = std::min(skip(std::string_view(src, srcLeft)), srcLeft);
+            src += n;
+            srcLeft -= n;
+            out.append(replacement);
+            ++replaced;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        return replaced;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+size_t Utf8SequenceLength(std::string_view s) {
+    auto b = static_cast<unsigned char>(s[0]);
+    size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+    for (size_t i = 1; i < n; ++i)
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return i;
+    return n;
+}
+
+size_t GbkSequenceLength(std::string_view s) {
+    auto b = static_cast<unsigned char>(s[0]);
+    if (b >= 0x81 && b <= 0xFE && s.size() > 1) {
+        auto t = static_cast<unsigned char>(s[1]);
+        if (t >= 0x40 && t <= 0xFE && t != 0x7F) return 2;
+    }
+    return 1;
+}
+
+}  // namespace
+
+std::string Utf8ToGbk(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    Converter("GBK", "UTF-8").Run(utf8, out, "?", Utf8SequenceLength);
+    return out;
+}
+
+std::string GbkToUtf8(std::string_view gbk) {
+    std::string out;
+    out.reserve(gbk.size() * 3 / 2);
+    Converter("UTF-8", "GBK").Run(gbk, out, "\xEF\xBF\xBD", GbkSequenceLength);
+    return out;
+}
+
+bool FitsGbk(std::string_view utf8) {
+    std::string out;
+    return Converter("GBK", "UTF-8").Run(utf8, out, "?", Utf8SequenceLength) == 0;
+}
+
+}  // namespace szt
