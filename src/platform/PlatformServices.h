@@ -15,6 +15,13 @@ struct PlatformServices {
     CaptionBar* caption = nullptr;
     StatusBar* status = nullptr;
     TextBox* lessonTextBox = nullptr;  ///< the lesson text box of the 目录 category
+    // The worksheet workspace (CHanZiTieDlg): lesson text, document title, annotated list,
+    // marked items.
+    TextBox* worksheetLesson = nullptr;     ///< pane 1001
+    TextBox* worksheetTitle = nullptr;      ///< pane 1042
+    TextBox* worksheetAnnotated = nullptr;  ///< pane 1002
+    TextBox* worksheetMarks = nullptr;      ///< pane 1003
+    TextBox* readingTextBox = nullptr;      ///< the reading view's text box
 };
 
 }  // namespace szt

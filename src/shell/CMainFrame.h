@@ -6,6 +6,7 @@
 
 #include "app/CKadoHanZiApp.h"
 #include "platform/PlatformServices.h"
+#include "shell/RibbonModel.h"
 
 namespace szt {
 
@@ -33,6 +34,7 @@ public:
     void KillTimer(int id) { services_.timers->KillTimer(id); }
 
     CKadoHanZiApp& App() { return app_; }
+    RibbonModel& Ribbon() { return ribbon_; }
     const PlatformServices& Services() const { return services_; }
 
 private:
@@ -41,6 +43,7 @@ private:
 
     CKadoHanZiApp& app_;
     PlatformServices services_;
+    RibbonModel ribbon_;
     std::map<int, Handler> commands_;
     std::map<int, Handler> stages_;
 };

@@ -18,7 +18,19 @@ struct HeadlessPlatform {
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
     PlatformServices Services() {
-        return PlatformServices{&timers, &clipboard, &subtitle, &caption, &status, &lessonTextBox};
+        PlatformServices s;
+        s.timers = &timers;
+        s.clipboard = &clipboard;
+        s.subtitle = &subtitle;
+        s.caption = &caption;
+        s.status = &status;
+        s.lessonTextBox = &lessonTextBox;
+        s.worksheetLesson = &worksheetLesson;
+        s.worksheetTitle = &worksheetTitle;
+        s.worksheetAnnotated = &worksheetAnnotated;
+        s.worksheetMarks = &worksheetMarks;
+        s.readingTextBox = &readingTextBox;
+        return s;
     }
 
     FakeTimerHost timers;
@@ -27,6 +39,11 @@ struct HeadlessPlatform {
     HeadlessCaptionBar caption;
     HeadlessStatusBar status;
     HeadlessTextBox lessonTextBox;
+    HeadlessTextBox worksheetLesson;
+    HeadlessTextBox worksheetTitle;
+    HeadlessTextBox worksheetAnnotated;
+    HeadlessTextBox worksheetMarks;
+    HeadlessTextBox readingTextBox;
 };
 
 }  // namespace szt

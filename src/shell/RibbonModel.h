@@ -1,0 +1,29 @@
+#pragma once
+/// The state the ribbon shows and the commands read: the text of each editable combo and the
+/// checked state of each check button, by command id. The desktop ribbon and the CLI set the
+/// same values, so the handlers read them the same way.
+#include <functional>
+#include <map>
+#include <string>
+
+namespace szt {
+
+class RibbonModel {
+public:
+    /// GBK text of a combo; empty when never set.
+    std::string ComboText(int id) const;
+    void SetComboText(int id, std::string gbk);
+
+    bool IsChecked(int id) const;
+    void SetChecked(int id, bool checked);
+
+    /// Called with the id of every control whose value changed (the desktop ribbon repaints).
+    void OnChanged(std::function<void(int id)> handler) { onChanged_ = std::move(handler); }
+
+private:
+    std::map<int, std::string> combos_;
+    std::map<int, bool> checked_;
+    std::function<void(int)> onChanged_;
+};
+
+}  // namespace szt
