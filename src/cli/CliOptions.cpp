@@ -37,13 +37,4 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
     return o;
 }
 
-std::string CliUsage() {
-    return "usage: shizitie-cli [--program-folder DIR] [--encoding utf8|gbk] COMMAND [ARGS] [FILE]\n"
-           "commands:\n"
-           "  extract-chars [FILE]    the distinct known characters of the text, one per line\n"
-           "  extract-phrases [FILE]  the dictionary phrases of the text, longest first\n"
-           "  lookup WORD             pinyin and explanation of a dictionary word\n"
-           "  level CHAR              teaching level of a character\n";
-}
-
 }  // namespace szt

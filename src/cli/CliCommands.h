@@ -1,0 +1,12 @@
+#pragma once
+/// Every module adds its commands to the CLI's table here; one function per module.
+#include "cli/CliContext.h"
+
+namespace szt {
+
+void AddExtractionCliCommands(CliCommandTable& table);
+
+/// The whole table, in the order the functions above are called.
+CliCommandTable AllCliCommands();
+
+}  // namespace szt
