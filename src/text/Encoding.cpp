@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace szt {
@@ -80,6 +81,13 @@ std::string GbkToUtf8(std::string_view gbk) {
     out.reserve(gbk.size() * 3 / 2);
     Converter("UTF-8", "GBK").Run(gbk, out, "\xEF\xBF\xBD", GbkSequenceLength);
     return out;
+}
+
+bool AnsiToUtf8(std::string_view gbk, char* buffer, size_t capacity) {
+    std::string utf8 = GbkToUtf8(gbk);
+    if (utf8.size() + 1 > capacity) return false;
+    std::memcpy(buffer, utf8.c_str(), utf8.size() + 1);
+    return true;
 }
 
 bool FitsGbk(std::string_view utf8) {

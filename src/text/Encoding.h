@@ -18,4 +18,12 @@ std::string GbkToUtf8(std::string_view gbk);
 /// True when `utf8` converts to GBK without any replacement.
 bool FitsGbk(std::string_view utf8);
 
+/// The store boundary's names: the program's "ANSI" text is GBK.
+inline std::string AnsiToUtf8(std::string_view gbk) { return GbkToUtf8(gbk); }
+inline std::string Utf8ToAnsi(std::string_view utf8) { return Utf8ToGbk(utf8); }
+
+/// Converts into a fixed buffer of `capacity` bytes, zero-terminated. When the converted text
+/// and its terminating zero do not fit, writes nothing and returns false.
+bool AnsiToUtf8(std::string_view gbk, char* buffer, size_t capacity);
+
 }  // namespace szt

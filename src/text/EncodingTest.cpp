@@ -31,6 +31,15 @@ TEST(Encoding, InvalidGbkBecomesReplacementCharacter) {
     EXPECT_EQ(GbkToUtf8(std::string("a\xFF" "b")), "a\xEF\xBF\xBD" "b");
 }
 
+TEST(Encoding, FixedBufferConversionFailsWithoutWritingWhenTooSmall) {
+    char buf[7] = "xxxxxx";
+    std::string g = Utf8ToGbk("春天");  // six UTF-8 bytes plus the terminating zero
+    EXPECT_FALSE(AnsiToUtf8(g, buf, 6));
+    EXPECT_STREQ(buf, "xxxxxx");
+    EXPECT_TRUE(AnsiToUtf8(g, buf, 7));
+    EXPECT_STREQ(buf, "春天");
+}
+
 TEST(GbkChars, SplitsIntoCharactersOfOneOrTwoBytes) {
     auto chars = SplitCharacters(Utf8ToGbk("春a，1"));
     ASSERT_EQ(chars.size(), 4u);
