@@ -1,0 +1,18 @@
+#pragma once
+/// Printing a local page to PDF with headless Chromium.
+#include <string>
+#include <vector>
+
+namespace szt {
+
+/// "file://" URL of an absolute path; bytes other than unreserved characters and "/" are
+/// percent-encoded, so blanks, "#" and "%" in folder names survive.
+std::string FileUrl(const std::string& absolutePath);
+
+/// The browser's argument vector: a headless, network-quiet run with a private profile
+/// folder that prints `pageUrl` to `pdfPath` without the browser's own header and footer.
+std::vector<std::string> ChromiumPrintArguments(const std::string& chromium, const std::string& profileFolder,
+                                                const std::string& pageUrl, const std::string& pdfPath,
+                                                bool outline);
+
+}  // namespace szt

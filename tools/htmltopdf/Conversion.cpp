@@ -1,0 +1,127 @@
+#include "Conversion.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "ChildProcess.h"
+#include "ChromiumPrint.h"
+#include "PagePreparation.h"
+
+namespace szt {
+namespace fs = std::filesystem;
+namespace {
+
+// Temporary files this conversion made; they go when it ends, successful or not.
+struct TemporaryFiles {
+    std::vector<fs::path> files;
+    std::vector<fs::path> folders;
+    ~TemporaryFiles() {
+        std::error_code ignored;
+        for (const fs::path& f : files) fs::remove(f, ignored);
+        for (const fs::path& d : folders) fs::remove_all(d, ignored);
+    }
+};
+
+// A new, empty file "<folder>/.<stem>.htmltopdf-XXXXXX<extension>".
+std::optional<fs::path> MakeHiddenFile(const fs::path& beside, const std::string& extension) {
+    fs::path folder = beside.parent_path().empty() ? fs::path(".") : beside.parent_path();
+    std::string pattern = (folder / ("." + beside.stem().string() + ".htmltopdf-XXXXXX" + extension)).string();
+    int fd = mkstemps(pattern.data(), static_cast<int>(extension.size()));
+    if (fd < 0) return std::nullopt;
+    close(fd);
+    return fs::path(pattern);
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+bool WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+bool IsPdf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    char head[5] = {};
+    in.read(head, sizeof head);
+    return in && std::memcmp(head, "%PDF-", 5) == 0;
+}
+
+std::string Describe(const ChildRun& run, const ConversionSettings& settings) {
+    switch (run.outcome) {
+    case ChildRun::Outcome::Exited:
+        return "Chromium exited with status " + std::to_string(run.status) + " without writing a PDF";
+    case ChildRun::Outcome::Signalled:
+        return "Chromium was killed by signal " + std::to_string(run.status);
+    case ChildRun::Outcome::TimedOut:
+        return "Chromium did not finish within " + std::to_string(settings.timeout.count()) + " s and was stopped";
+    case ChildRun::Outcome::Stopped:
+        return "conversion interrupted; Chromium was stopped";
+    case ChildRun::Outcome::StartFailed:
+        break;
+    }
+    return run.error;
+}
+
+}  // namespace
+
+std::string ConvertPage(const ConverterOptions& options, const ConversionSettings& settings,
+                        const volatile std::sig_atomic_t* stop) {
+    const fs::path input = options.input;
+    const fs::path output = options.output;
+    std::optional<std::string> page = ReadFile(input);
+    if (!page || fs::is_directory(input)) return "cannot read the page " + options.input;
+    if (access(settings.chromium.c_str(), X_OK) != 0) {
+        return "Chromium not found at " + settings.chromium + " (install the chromium package)";
+    }
+    std::optional<std::string> copy = InjectPageStyle(*page, BuildPageStyle(options));
+    if (!copy) return "the page " + options.input + " is UTF-16; only ASCII-based encodings are supported";
+
+    TemporaryFiles temporary;
+    // The copy sits beside the page so that the page's relative image paths still resolve.
+    std::optional<fs::path> copyPath = MakeHiddenFile(input, ".html");
+    if (!copyPath) return "cannot write beside the page " + options.input + ": " + std::strerror(errno);
+    temporary.files.push_back(*copyPath);
+    if (!WriteFile(*copyPath, *copy)) return "cannot write " + copyPath->string();
+
+    std::optional<fs::path> partPath = MakeHiddenFile(output, ".pdf");
+    if (!partPath) return "cannot write into the folder of " + options.output + ": " + std::strerror(errno);
+    temporary.files.push_back(*partPath);
+
+    std::string work = (fs::path(settings.tempFolder) / "szt-htmltopdf-XXXXXX").string();
+    if (mkdtemp(work.data()) == nullptr) return "cannot create a folder in " + settings.tempFolder;
+    temporary.folders.push_back(work);
+
+    std::error_code ec;
+    fs::path absoluteCopy = fs::absolute(*copyPath, ec);
+    std::vector<std::string> argv = ChromiumPrintArguments(settings.chromium, (fs::path(work) / "profile").string(),
+                                                           FileUrl(absoluteCopy.string()), partPath->string(),
+                                                           options.outline);
+    ChildRun run = RunChildProcess(argv, (fs::path(work) / "chromium.log").string(), settings.timeout, stop);
+    bool written = run.outcome == ChildRun::Outcome::Exited && run.status == 0 && IsPdf(*partPath);
+    if (!written) return Describe(run, settings);
+    // The stand-in was created private; the document gets the mode of any newly written file.
+    mode_t mask = umask(0);
+    umask(mask);
+    chmod(partPath->c_str(), 0666 & ~mask);
+    fs::rename(*partPath, output, ec);
+    if (ec) return "cannot write " + options.output + ": " + ec.message();
+    return "";
+}
+
+}  // namespace szt
