@@ -89,7 +89,10 @@ std::string ConvertPage(const ConverterOptions& options, const ConversionSetting
     if (access(settings.chromium.c_str(), X_OK) != 0) {
         return "Chromium not found at " + settings.chromium + " (install the chromium package)";
     }
-    std::optional<std::string> copy = InjectPageStyle(*page, BuildPageStyle(options));
+    // Without a title of its own the PDF would be titled after the temporary copy's name.
+    std::string head = BuildPageStyle(options);
+    if (!HasPageTitle(*page)) head += PageTitleElement(output.stem().string());
+    std::optional<std::string> copy = InjectPageStyle(*page, head);
     if (!copy) return "the page " + options.input + " is UTF-16; only ASCII-based encodings are supported";
 
     TemporaryFiles temporary;

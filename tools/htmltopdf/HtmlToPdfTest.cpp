@@ -161,6 +161,7 @@ TEST(HtmlToPdf, ConvertsAGbkPageWithImageHeaderAndFooter) {
 
     ToolRun info = RunTool({"/usr/bin/pdfinfo", pdf.string()}, w.root.path / "info.txt");
     EXPECT_NE(info.output.find("Pages:           2\n"), std::string::npos) << info.output;
+    EXPECT_NE(info.output.find("Title:           春天_看拼音写汉字\n"), std::string::npos) << info.output;
     std::smatch size;
     ASSERT_TRUE(std::regex_search(info.output, size, std::regex(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)")));
     EXPECT_NEAR(std::stod(size[1]), 595, 0.5);

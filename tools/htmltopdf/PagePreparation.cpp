@@ -114,6 +114,23 @@ std::string BuildPageStyle(const ConverterOptions& o) {
            "mm;\n" + BandBoxes(o.header, true) + BandBoxes(o.footer, false) + "}\n</style>\n";
 }
 
+std::string PageTitleElement(std::string_view text) {
+    std::string out = "<title>";
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = NextCodePoint(text, i);
+        if (cp >= 0x20 && cp < 0x7F && cp != '&' && cp != '<' && cp != '>') {
+            out += static_cast<char>(cp);
+        } else if (cp >= 0x20) {
+            char reference[16];
+            std::snprintf(reference, sizeof reference, "&#x%X;", static_cast<unsigned>(cp));
+            out += reference;
+        }
+    }
+    return out + "</title>\n";
+}
+
+bool HasPageTitle(std::string_view page) { return FindNoCase(page, "<title") != std::string_view::npos; }
+
 std::optional<std::string> InjectPageStyle(std::string_view page, std::string_view style) {
     if (page.starts_with("\xFF\xFE") || page.starts_with("\xFE\xFF")) return std::nullopt;
     // '<' never occurs as a GBK trail byte, so these searches cannot match inside a character.

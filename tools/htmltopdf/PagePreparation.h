@@ -23,6 +23,13 @@ std::string MarginBoxContent(std::string_view text);
 /// The complete `<style>` element, ending in a line break.
 std::string BuildPageStyle(const ConverterOptions& options);
 
+/// A `<title>` element for `text` (UTF-8), ending in a line break; characters beyond ASCII
+/// and markup characters are written as numeric references, so it is ASCII like the style.
+std::string PageTitleElement(std::string_view text);
+
+/// True when the page names its own title.
+bool HasPageTitle(std::string_view page);
+
 /// The page with `style` inserted before the end of its head (or before the body, or at the
 /// start when it has neither); every other byte is kept. Empty for UTF-16 pages, into which
 /// ASCII cannot be inserted.

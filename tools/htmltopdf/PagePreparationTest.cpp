@@ -106,6 +106,14 @@ TEST(PagePreparation, InjectionKeepsEveryByteOfThePage) {
     }
 }
 
+TEST(PagePreparation, TitleElementIsAscii) {
+    EXPECT_EQ(PageTitleElement("课文_看拼音写汉字"),
+              "<title>&#x8BFE;&#x6587;_&#x770B;&#x62FC;&#x97F3;&#x5199;&#x6C49;&#x5B57;</title>\n");
+    EXPECT_EQ(PageTitleElement("a<b>&c\td"), "<title>a&#x3C;b&#x3E;&#x26;cd</title>\n");
+    EXPECT_TRUE(HasPageTitle("<html><HEAD><Title>x</title>"));
+    EXPECT_FALSE(HasPageTitle("<html><head><meta name=\"title\"></head>"));
+}
+
 TEST(PagePreparation, RefusesUtf16Pages) {
     EXPECT_FALSE(InjectPageStyle(std::string("\xFF\xFE<\0h\0", 6), "<style></style>"));
     EXPECT_FALSE(InjectPageStyle(std::string("\xFE\xFF\0<\0h", 6), "<style></style>"));
