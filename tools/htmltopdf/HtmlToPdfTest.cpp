@@ -210,16 +210,19 @@ TEST(HtmlToPdf, FailuresExitNonZeroWithOneLineAndLeaveNothingBehind) {
         std::string browserBody;  // "" : no fake browser
         std::string chromium;     // value of SZT_CHROMIUM when no fake browser
         bool removePage;
+        bool removeExportFolder;
         std::vector<std::string> extraArgs;
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"missing page", "", "/usr/bin/chromium", true, {}, "htmltopdf: cannot read the page "},
-        {"unknown option", "", "/usr/bin/chromium", false, {"--zoom", "2"}, "htmltopdf: unknown option --zoom"},
-        {"no browser", "", "/nonexistent/chromium", false, {}, "htmltopdf: Chromium not found at /nonexistent/chromium"},
-        {"browser fails", "exit 3", "", false, {}, "htmltopdf: Chromium exited with status 3 without writing a PDF"},
-        {"browser writes no PDF", "exit 0", "", false, {}, "htmltopdf: Chromium exited with status 0 without"},
-        {"browser hangs", "exec sleep 60", "", false, {}, "htmltopdf: Chromium did not finish within 1 s"},
+        {"missing page", "", "/usr/bin/chromium", true, false, {}, "htmltopdf: cannot read the page "},
+        {"missing export folder", "", "/bin/true", false, true, {}, "htmltopdf: cannot write into the folder"},
+        {"unknown option", "", "/usr/bin/chromium", false, false, {"--zoom", "2"}, "htmltopdf: unknown option --zoom"},
+        {"no browser", "", "/nonexistent/chromium", false, false, {}, "htmltopdf: Chromium not found at /nonexistent"},
+        {"browser fails", "exit 3", "", false, false, {}, "htmltopdf: Chromium exited with status 3 without writing"},
+        {"browser writes no PDF", "exit 0", "", false, false, {}, "htmltopdf: Chromium exited with status 0 without"},
+        {"browser killed", "kill -9 $$", "", false, false, {}, "htmltopdf: Chromium was killed by signal 9"},
+        {"browser hangs", "exec sleep 60", "", false, false, {}, "htmltopdf: Chromium did not finish within 1 s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,6 +233,7 @@ TEST(HtmlToPdf, FailuresExitNonZeroWithOneLineAndLeaveNothingBehind) {
         ScopedEnv browser("SZT_CHROMIUM", chromium);
         ScopedEnv timeout("SZT_HTMLTOPDF_TIMEOUT", "1");
         if (c.removePage) fs::remove(w.page);
+        if (c.removeExportFolder) fs::remove(w.exports);
         std::set<std::string> before = Listing(w.pages);
         fs::path pdf = w.exports / "out.pdf";
         std::vector<std::string> argv = w.Command(pdf);
@@ -241,7 +245,7 @@ TEST(HtmlToPdf, FailuresExitNonZeroWithOneLineAndLeaveNothingBehind) {
         EXPECT_EQ(r.output.rfind(c.message, 0), 0u) << r.output;
         EXPECT_EQ(Count(r.output, "\n"), 1) << r.output;
         EXPECT_FALSE(fs::exists(pdf));
-        EXPECT_TRUE(fs::is_empty(w.exports));
+        EXPECT_TRUE(c.removeExportFolder ? !fs::exists(w.exports) : fs::is_empty(w.exports));
         EXPECT_EQ(Listing(w.pages), before);
         EXPECT_TRUE(fs::is_empty(scratch.path));
         for (pid_t pid : RecordedPids(w.root.path)) EXPECT_TRUE(ProcessGone(pid)) << pid;
