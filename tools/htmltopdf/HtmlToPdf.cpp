@@ -1,5 +1,7 @@
 // The HTML-to-PDF converter the export pipeline starts: the classic wkhtmltopdf command line,
 // carried out by headless Chromium.
+#include <signal.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>

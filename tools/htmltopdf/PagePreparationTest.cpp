@@ -65,7 +65,8 @@ TEST(PagePreparation, RuleSpansTheBandAndFontAndSpacingAreHonoured) {
     std::string style = BuildPageStyle(o);
     EXPECT_NE(style.find("size: letter;"), std::string::npos);
     EXPECT_NE(style.find("margin: 10mm 10mm 10mm 10mm;"), std::string::npos);
-    for (const char* box : {"@top-left { content: \"\";", "@top-center { content: \"\";", "@top-right { content: \"r\";"}) {
+    for (const char* box :
+         {"@top-left { content: \"\";", "@top-center { content: \"\";", "@top-right { content: \"r\";"}) {
         size_t at = style.find(box);
         ASSERT_NE(at, std::string::npos) << box;
         std::string line = style.substr(at, style.find('\n', at) - at);
