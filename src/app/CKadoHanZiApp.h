@@ -63,6 +63,13 @@ public:
     std::string PhraseExplanation;
     int ReadTimes = 2;
 
+    // ---- word expansion -------------------------------------------------------------
+    std::vector<std::string> ChosenWords;  ///< words of the last 取词 run, in picking order
+    std::string HardestChar;               ///< the lesson character of the highest level
+    int WordCount2 = 0, WordCount3 = 0, WordCount4 = 0;
+    /// 忽略: unsettled polyphones are not reported.
+    bool IgnorePolyphones = false;
+
     // ---- jobs -----------------------------------------------------------------------
     int JobKind = 0;
     int StudyMode = 0;

@@ -6,6 +6,24 @@ namespace szt {
 namespace CommandIds {
 inline constexpr int ID_GETHZ_FROMTXT = 32937;  // 提取汉字
 inline constexpr int ID_GETCZ_FROMTXT = 32984;  // 提取词组
+// Word expansion, pinyin annotation and the line tools.
+inline constexpr int ID_KUOCI_1 = 32943;              // 二字 (combo)
+inline constexpr int ID_KUOCI_2 = 32944;              // 三字 (combo)
+inline constexpr int ID_KUOCI_3 = 32945;              // 四字 (combo)
+inline constexpr int ID_CIZU_DONE = 32933;            // 取词
+inline constexpr int ID_CIZU_LUANXU = 32946;          // 乱序
+inline constexpr int ID_GETPINYIN_FROMHANZI = 32792;  // 注音
+inline constexpr int ID_CREATE_SCRIPT = 32910;        // 汉字注音
+inline constexpr int ID_PASS_DUOYINZI = 32982;        // 忽略
+inline constexpr int ID_HZLIIST_PASTEHZ = 32936;      // 导入
+inline constexpr int ID_HZLIIST_COPYHZ = 32931;       // 导出
+inline constexpr int ID_REALSCENE_AUDIO = 32875;      // 文本换行
+inline constexpr int ID_LYRICS_FONTSIZE = 32836;      // split-symbol combo
+inline constexpr int ID_PINYIN_TRAINING = 32780;      // 剪贴板
+inline constexpr int ID_FILL_HANZI_PART = 32955;      // 合并
+inline constexpr int ID_HZLIIST_UNKOWN = 32924;       // 标记
+inline constexpr int ID_TEXT_CIYU = 32948;            // 词组短语
+inline constexpr int ID_HANZI_OUTLINE = 32983;        // 大纲汉字
 }  // namespace CommandIds
 
 namespace TimerIds {

@@ -106,6 +106,7 @@ PhraseScanResult ScanPhrases(std::string_view text, const std::vector<std::strin
     for (size_t k = 0; k < slots.size(); ++k)
         if ((k + 1 == slots.size() || slots[k + 1].first != slots[k].first) && slots[k].second.size() > 1)
             result.LessonPhrases.emplace_back(slots[k].second);
+    result.InTextOrder = result.LessonPhrases;
     OrderLongestFirst(result.LessonPhrases);
     return result;
 }

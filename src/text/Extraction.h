@@ -24,6 +24,7 @@ std::vector<std::string> ExtractCharacters(std::string_view text, const std::vec
 struct PhraseScanResult {
     std::vector<std::string> FoundPhrases;   ///< accepted phrases in dictionary order
     std::vector<std::string> LessonPhrases;  ///< the same, longest first
+    std::vector<std::string> InTextOrder;    ///< the same, in order of position in the text
 };
 
 /// The dictionary phrases of `text`: words are tried longest first and each accepted one is

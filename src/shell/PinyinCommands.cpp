@@ -1,0 +1,107 @@
+#include "shell/PinyinCommands.h"
+
+#include "shell/CMainFrame.h"
+#include "shell/CommandIds.h"
+#include "shell/JobCodes.h"
+#include "text/Annotation.h"
+#include "text/Encoding.h"
+#include "text/GbkSearch.h"
+#include "text/PinyinOfText.h"
+
+namespace szt {
+namespace {
+
+constexpr unsigned kWorkspaceHighlight = 0xFF9912;  // RGB(255,153,18)
+
+void HighlightEvery(TextBox& box, std::string_view needle) {
+    const std::string text = box.GetText();
+    for (size_t at = Find(text, needle); at != npos; at = Find(text, needle, at + needle.size()))
+        box.Highlight(at, needle.size(), kWorkspaceHighlight);
+}
+
+NoticeSink NoticesOf(CKadoHanZiApp& app) {
+    return [&app](int kind, const std::string& text, int seconds) { app.PostNotice(kind, text, seconds); };
+}
+
+/// Fills both lists from pane 1001; false (and the notice) when it is empty.
+bool AnnotateIntoLists(CMainFrame& frame, const NoticeSink* progress) {
+    CKadoHanZiApp& app = frame.App();
+    const PinyinSources sources = PinyinSourcesOf(app);
+    auto items = SplitItems(frame.Services().worksheetLesson->GetText(), sources);
+    if (!items) {
+        app.PostNotice(1, Utf8ToGbk("请先导入文本！"), 5);
+        return false;
+    }
+    app.PinyinList = PinyinOfItems(*items, sources, progress);
+    app.CharacterList = std::move(*items);
+    return true;
+}
+
+void AnnotateCommand(CMainFrame& frame) {
+    CKadoHanZiApp& app = frame.App();
+    app.StudyMode = StudyModes::Annotate;
+    app.JobDone = 0;
+    app.PostNotice(3, Utf8ToGbk("正在提取汉字拼音......"), 2);
+    frame.SetTimer(TimerIds::RunAnnotation, 1000);
+}
+
+// Each line of the reading view followed by its pinyin line.
+void InterlinearPinyinCommand(CMainFrame& frame) {
+    CKadoHanZiApp& app = frame.App();
+    TextBox& view = *frame.Services().readingTextBox;
+    const PinyinSources sources = PinyinSourcesOf(app);
+    const NoticeSink notices = NoticesOf(app);
+    const std::string text = view.GetText();
+    std::string result;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(from, end - from);
+        for (std::string_view gone : {"\n", "\t", "\xA1\xA1", " "}) ReplaceAll(line, gone, "");
+        result += line + "\n" + PinyinOfText(line, sources, notices) + "\n";
+        from = end + 1;
+    }
+    view.SetText(result);
+}
+
+}  // namespace
+
+PinyinSources PinyinSourcesOf(const CKadoHanZiApp& app) {
+    return PinyinSources{app.Lists.CharInfoLines, app.Lists.PhraseWords, app.Lists.PhrasePinyins,
+                         app.Lists.PunctuationMarks, &app.Lists.Phrases};
+}
+
+bool AnnotateLesson(CMainFrame& frame) {
+    if (!AnnotateIntoLists(frame, nullptr)) return false;
+    CKadoHanZiApp& app = frame.App();
+    TextBox& annotated = *frame.Services().worksheetAnnotated;
+    const std::string list = AnnotatedList(app.CharacterList, app.PinyinList);
+    annotated.SetText(list);
+    if (!app.IgnorePolyphones && HasUnsettledPolyphone(list)) {
+        app.PostNotice(1, Utf8ToGbk("请确定多音字的读音。"), 5);
+        HighlightEvery(annotated, "*");
+    }
+    return true;
+}
+
+bool AnnotateItems(CMainFrame& frame) {
+    const NoticeSink notices = NoticesOf(frame.App());
+    return AnnotateIntoLists(frame, &notices);
+}
+
+void RegisterPinyinCommands(CMainFrame& frame) {
+    frame.SetCommandHandler(CommandIds::ID_GETPINYIN_FROMHANZI, [&frame] { AnnotateCommand(frame); });
+    frame.SetTimerStage(TimerIds::RunAnnotation, [&frame] {
+        frame.KillTimer(TimerIds::RunAnnotation);
+        AnnotateLesson(frame);
+    });
+    frame.SetCommandHandler(CommandIds::ID_CREATE_SCRIPT, [&frame] { InterlinearPinyinCommand(frame); });
+    frame.SetCommandHandler(CommandIds::ID_PASS_DUOYINZI, [&frame] {
+        CKadoHanZiApp& app = frame.App();
+        app.IgnorePolyphones = !app.IgnorePolyphones;
+        frame.Ribbon().SetChecked(CommandIds::ID_PASS_DUOYINZI, app.IgnorePolyphones);
+    });
+}
+
+}  // namespace szt

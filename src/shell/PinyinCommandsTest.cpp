@@ -1,0 +1,106 @@
+#include "shell/PinyinCommands.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/CMainFrame.h"
+#include "shell/CommandIds.h"
+#include "shell/JobCodes.h"
+#include "shell/RegisterCommands.h"
+#include "testing/FixtureFolder.h"
+#include "testing/GbkLiteral.h"
+
+namespace szt {
+namespace {
+
+class PinyinCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.LoadReferenceLists();
+        RegisterCommands(frame);
+        frame.Start();
+    }
+    // Runs 注音 through its deferring timer.
+    void Annotate(const char* lesson) {
+        platform.worksheetLesson.SetText(gbk(lesson));
+        ASSERT_TRUE(frame.OnCommand(CommandIds::ID_GETPINYIN_FROMHANZI));
+        platform.timers.Advance(1000);
+    }
+    std::string Shown() { return GbkToUtf8(platform.subtitle.Text()); }
+
+    FixtureFolder f = FixtureFolder::Standard();
+    HeadlessPlatform platform;
+    CKadoHanZiApp app{f.Path()};
+    CMainFrame frame{app, platform.Services()};
+};
+
+TEST_F(PinyinCommandsTest, AnnotateShowsItsNoticeFirstThenFillsListsAndPane) {
+    platform.worksheetLesson.SetText(gbk("银行"));
+    frame.OnCommand(CommandIds::ID_GETPINYIN_FROMHANZI);
+    EXPECT_EQ(app.StudyMode, StudyModes::Annotate);
+    EXPECT_EQ(app.JobDone, 0);
+    platform.timers.Advance(100);
+    EXPECT_EQ(Shown(), "正在提取汉字拼音......");
+    EXPECT_EQ(platform.worksheetAnnotated.GetText(), "") << "the annotation waits for its timer";
+    platform.timers.Advance(900);
+    EXPECT_EQ(GbkToUtf8(platform.worksheetAnnotated.GetText()), "银(yín)\n行(háng)\n");
+    EXPECT_EQ(app.CharacterList, (std::vector<std::string>{gbk("银"), gbk("行")}));
+    EXPECT_EQ(app.PinyinList, (std::vector<std::string>{gbk("yín"), gbk("háng")}));
+    EXPECT_FALSE(platform.timers.IsArmed(TimerIds::RunAnnotation)) << "a one-shot stage";
+}
+
+TEST_F(PinyinCommandsTest, PolyphoneIsReportedAndEveryStarHighlightedUnlessIgnored) {
+    Annotate("行和");
+    EXPECT_EQ(GbkToUtf8(platform.worksheetAnnotated.GetText()), "行(xíng*háng)\n和(hé*hè*huó*huò*hú)\n");
+    platform.timers.Advance(100);
+    EXPECT_EQ(Shown(), "请确定多音字的读音。");
+    EXPECT_EQ(platform.subtitle.Color(), (Rgb{255, 0, 0}));
+    const std::string pane = platform.worksheetAnnotated.GetText();
+    ASSERT_EQ(platform.worksheetAnnotated.Highlights().size(), 5u);
+    for (const auto& mark : platform.worksheetAnnotated.Highlights()) {
+        EXPECT_EQ(pane.substr(mark.start, mark.length), "*");
+        EXPECT_EQ(mark.rgb, 0xFF9912u);
+    }
+
+    frame.OnCommand(CommandIds::ID_PASS_DUOYINZI);
+    EXPECT_TRUE(app.IgnorePolyphones);
+    EXPECT_TRUE(frame.Ribbon().IsChecked(CommandIds::ID_PASS_DUOYINZI));
+    platform.timers.Advance(5000);
+    Annotate("行");
+    platform.timers.Advance(100);
+    EXPECT_EQ(Shown(), "正在提取汉字拼音......") << "no polyphone notice while ignored";
+    EXPECT_TRUE(platform.worksheetAnnotated.Highlights().empty());
+    frame.OnCommand(CommandIds::ID_PASS_DUOYINZI);
+    EXPECT_FALSE(app.IgnorePolyphones);
+}
+
+TEST_F(PinyinCommandsTest, EmptyLessonWarnsAndKeepsListsAndPane) {
+    Annotate("银行");
+    Annotate("");
+    platform.timers.Advance(100);
+    EXPECT_EQ(Shown(), "请先导入文本！");
+    EXPECT_EQ(GbkToUtf8(platform.worksheetAnnotated.GetText()), "银(yín)\n行(háng)\n");
+    EXPECT_EQ(app.CharacterList.size(), 2u);
+}
+
+TEST_F(PinyinCommandsTest, AnnotateItemsLeavesThePaneAndPostsProgress) {
+    platform.worksheetAnnotated.SetText("keep");
+    platform.worksheetLesson.SetText(gbk("春天，行"));
+    ASSERT_TRUE(AnnotateItems(frame));
+    EXPECT_EQ(platform.worksheetAnnotated.GetText(), "keep");
+    EXPECT_EQ(app.PinyinList, (std::vector<std::string>{gbk("chūn"), gbk("tiān"), gbk("，"), gbk("xíng*háng")}));
+    platform.timers.Advance(100);
+    EXPECT_EQ(Shown(), "正在获取拼音，进度:96%") << "13 records in 78 lines: (50 + 300·12) / 78 + 50";
+    platform.worksheetLesson.SetText("");
+    EXPECT_FALSE(AnnotateItems(frame));
+}
+
+TEST_F(PinyinCommandsTest, InterlinearPinyinPutsAPinyinLineUnderEachLine) {
+    platform.readingTextBox.SetText(gbk("春 天来了\n银行，行"));
+    ASSERT_TRUE(frame.OnCommand(CommandIds::ID_CREATE_SCRIPT));
+    EXPECT_EQ(GbkToUtf8(platform.readingTextBox.GetText()),
+              "春天来了\nchūn tiān lái le*liǎo\n银行，行\nyín háng， xíng*háng\n");
+}
+
+}  // namespace
+}  // namespace szt

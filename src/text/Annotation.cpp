@@ -1,0 +1,94 @@
+#include "text/Annotation.h"
+
+#include "text/GbkSearch.h"
+#include "text/Mask.h"
+#include "text/PinyinOfText.h"
+#include "text/PinyinPasses.h"
+#include "text/Trim.h"
+
+namespace szt {
+namespace {
+
+constexpr std::string_view kNumerals[] = {"\xC1\xE3", "\xD2\xBB", "\xB6\xFE", "\xC8\xFD", "\xCB\xC4",
+                                          "\xCE\xE5", "\xC1\xF9", "\xC6\xDF", "\xB0\xCB", "\xBE\xC5"};  // 零…九
+
+}  // namespace
+
+std::vector<std::string> TrimmedLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line = Trim(text.substr(start, end - start));
+        if (!line.empty()) lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string SplitTokens(std::string_view text, const std::vector<std::string>& charInfoLines,
+                        const std::vector<std::string>& punctuationMarks) {
+    std::string t = BreakBeforeRecordCharacters(text, charInfoLines);
+    for (const auto& p : punctuationMarks) ReplaceAll(t, p, "\n" + p);
+    ReplaceAll(t, MaskChar, "\n" + std::string(MaskChar));
+    return t;
+}
+
+std::optional<std::vector<std::string>> SplitItems(std::string_view lessonText, const PinyinSources& sources) {
+    std::string t(lessonText);
+    for (std::string_view breaker : {"\n", "\t", "\r"}) ReplaceAll(t, breaker, "#");
+    ReplaceAll(t, "##", "#");
+    ReplaceAll(t, "##", "#");
+    if (t.empty()) return std::nullopt;
+
+    ReplaceAll(t, "\xA1\xA1", " ");  // full-width blank
+    t = CollapseBlanks(std::move(t));
+    ReplaceAll(t, " ", "&");
+    // The text now has no line break left: it is one line, kept and closed by a break.
+    t += "\n";
+    for (char d = '0'; d <= '9'; ++d) ReplaceAll(t, std::string_view(&d, 1), kNumerals[d - '0']);
+    for (const auto& p : sources.PunctuationMarks) ReplaceAll(t, p, "\n" + p + "\n");
+    ReplaceAll(t, "#", "\n#\n");
+    ReplaceAll(t, "&", "\n&\n");
+    return TrimmedLines(SplitTokens(t, sources.CharInfoLines, sources.PunctuationMarks));
+}
+
+std::vector<std::string> PinyinOfItems(const std::vector<std::string>& items, const PinyinSources& sources,
+                                       const NoticeSink* progress) {
+    std::string t;
+    for (const auto& i : items) t += i;
+    t = Trim(ReplaceWordsByPinyin(t, sources.PhraseWords, sources.PhrasePinyins, sources.Phrases));
+    if (progress) PostWordProgress(*progress, sources.PhraseWords.size());
+    t = Trim(ReplaceCharactersByReadings(t, sources.CharInfoLines));
+    if (progress) PostRecordProgress(*progress, sources.CharInfoLines.size());
+    for (const auto& p : sources.PunctuationMarks) ReplaceAll(t, p, "\n" + p + "\n");
+    ReplaceAll(t, "#", "\n#\n");
+    ReplaceAll(t, "&", "\n&\n");
+    ReplaceAll(t, " ", "\n\n");
+    std::vector<std::string> pinyins = TrimmedLines(t);
+    if (pinyins.size() != items.size()) {
+        pinyins.clear();
+        for (const auto& i : items) pinyins.push_back(GetReadings(sources.CharInfoLines, i));
+    }
+    return pinyins;
+}
+
+std::string GetReadings(const std::vector<std::string>& charInfoLines, std::string_view character) {
+    for (size_t i = 0; i < charInfoLines.size(); i += 6)
+        if (charInfoLines[i] == character) return i + 1 < charInfoLines.size() ? Trim(charInfoLines[i + 1]) : "";
+    return {};
+}
+
+std::string AnnotatedList(const std::vector<std::string>& items, const std::vector<std::string>& pinyins) {
+    std::string out;
+    for (size_t i = 0; i < items.size() && i < pinyins.size(); ++i) out += items[i] + "(" + pinyins[i] + ")\n";
+    return out;
+}
+
+bool HasUnsettledPolyphone(std::string_view text) {
+    size_t star = text.find('*');
+    return star != std::string_view::npos && star > 0;
+}
+
+}  // namespace szt

@@ -1,0 +1,44 @@
+#pragma once
+/// Pinyin annotation of a lesson: the text cut into items (characters, punctuation marks,
+/// "#" for a line break, "&" for a blank) and one pinyin per item, the pinyin of a
+/// dictionary word where the character belongs to one, otherwise every reading of the
+/// character joined by "*".
+///
+///   auto items = SplitItems(gbk("银行\n行"), sources);       // 银 行 # 行
+///   auto pinyin = PinyinOfItems(*items, sources, nullptr);   // yín háng # xíng*háng
+///   AnnotatedList(*items, pinyin);                           // "银(yín)\n行(háng)\n#(#)\n行(xíng*háng)\n"
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/PinyinSources.h"
+
+namespace szt {
+
+/// The item list of a lesson text; none when the text is empty (the caller warns).
+std::optional<std::vector<std::string>> SplitItems(std::string_view lessonText, const PinyinSources& sources);
+
+/// `text` with every record character, every punctuation mark and every MaskChar put at
+/// the start of a line of its own; the rest of a run stays attached to what precedes it.
+std::string SplitTokens(std::string_view text, const std::vector<std::string>& charInfoLines,
+                        const std::vector<std::string>& punctuationMarks);
+
+/// The pinyin list of an item list. When the passes give a list of another length, every
+/// item gets GetReadings instead. `progress` (may be null) receives the progress notices.
+std::vector<std::string> PinyinOfItems(const std::vector<std::string>& items, const PinyinSources& sources,
+                                       const NoticeSink* progress);
+
+/// Line 1 of the character's record (readings separated by blanks); empty without a record.
+std::string GetReadings(const std::vector<std::string>& charInfoLines, std::string_view character);
+
+/// The annotated list: for each index, item + "(" + pinyin + ")\n".
+std::string AnnotatedList(const std::vector<std::string>& items, const std::vector<std::string>& pinyins);
+
+/// True when `text` holds "*" after its first byte: a polyphone not settled yet.
+bool HasUnsettledPolyphone(std::string_view text);
+
+/// Splits at line breaks, trims every line and keeps the non-empty ones.
+std::vector<std::string> TrimmedLines(std::string_view text);
+
+}  // namespace szt

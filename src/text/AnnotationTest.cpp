@@ -1,0 +1,111 @@
+#include "text/Annotation.h"
+
+#include <gtest/gtest.h>
+
+#include "testing/GbkLiteral.h"
+#include "text/PinyinOfText.h"
+
+namespace szt {
+namespace {
+
+std::vector<std::string> G(std::initializer_list<const char*> utf8) {
+    std::vector<std::string> out;
+    for (const char* s : utf8) out.push_back(gbk(s));
+    return out;
+}
+
+class AnnotationTest : public ::testing::Test {
+protected:
+    AnnotationTest() {
+        for (auto [c, r] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"银", "yín"}, {"行", "xíng háng"}, {"第", "dì"}, {"三", "sān"}, {"课", "kè"}, {"大", "dà dài"},
+                 {"熊", "xióng"}, {"猫", "māo"}, {"我", "wǒ"}}) {
+            info.push_back(gbk(c));
+            info.push_back(gbk(r));
+            for (int i = 0; i < 4; ++i) info.emplace_back();
+        }
+    }
+    PinyinSources Sources() { return PinyinSources{info, words, pinyins, marks, nullptr}; }
+
+    std::vector<std::string> info;
+    std::vector<std::string> words = G({"大熊猫", "银行", "熊猫"});
+    std::vector<std::string> pinyins = G({"dà xióng māo", "yín háng", "xióng māo"});
+    std::vector<std::string> marks = G({"，", "。", "！"});
+};
+
+TEST_F(AnnotationTest, ItemsAndPinyinOfLessons) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> items, pinyins;
+    };
+    const Case cases[] = {
+        {"银行", G({"银", "行"}), G({"yín", "háng"})},
+        {"行", G({"行"}), G({"xíng*háng"})},
+        {"第3课", G({"第", "三", "课"}), G({"dì", "sān", "kè"})},
+        {"我\n\n\n\n大熊猫。", G({"我", "#", "大", "熊", "猫", "。"}), G({"wǒ", "#", "dà", "xióng", "māo", "。"})},
+        {"我　 我", G({"我", "&", "我"}), G({"wǒ", "&", "wǒ"})},
+        {" \n", G({"&", "#"}), G({"&", "#"})},
+        {"我abc，猫", G({"我abc", "，", "猫"}), G({"wǒabc", "，", "māo"})},
+        {"abc行", G({"abc", "行"}), G({"abc", "xíng*háng"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto items = SplitItems(gbk(c.text), Sources());
+        ASSERT_TRUE(items);
+        EXPECT_EQ(*items, c.items);
+        EXPECT_EQ(PinyinOfItems(*items, Sources(), nullptr), c.pinyins);
+    }
+}
+
+TEST_F(AnnotationTest, EmptyLessonHasNoItems) {
+    EXPECT_FALSE(SplitItems("", Sources()));
+    EXPECT_EQ(SplitItems("\n\r\n\t", Sources()), std::vector<std::string>{"#"}) << "line breaks alone are not empty";
+}
+
+TEST_F(AnnotationTest, ListsOfDifferentLengthFallBackToAllReadings) {
+    // A word whose pinyin has a syllable too many makes the pinyin list longer than the
+    // item list, so every item gets its readings instead.
+    pinyins[1] = gbk("yín háng le");
+    auto items = SplitItems(gbk("银行#"), Sources());
+    ASSERT_TRUE(items);
+    EXPECT_EQ(*items, G({"银", "行", "#"}));
+    EXPECT_EQ(PinyinOfItems(*items, Sources(), nullptr), G({"yín", "xíng háng", ""}));
+}
+
+TEST_F(AnnotationTest, AnnotatedListAndPolyphoneCheck) {
+    std::string list = AnnotatedList(G({"银", "行"}), G({"yín", "xíng*háng"}));
+    EXPECT_EQ(list, gbk("银(yín)\n行(xíng*háng)\n"));
+    EXPECT_TRUE(HasUnsettledPolyphone(list));
+    EXPECT_FALSE(HasUnsettledPolyphone(gbk("银(yín)\n")));
+    EXPECT_FALSE(HasUnsettledPolyphone("*(*)\n")) << "only a star after the first byte counts";
+}
+
+TEST_F(AnnotationTest, SplitTokensPutsKnownCharactersMarksAndMasksOnLinesOfTheirOwn) {
+    EXPECT_EQ(SplitTokens(gbk("我ab，鄹x猫"), info, marks), gbk("\n我ab\n，\n鄹x\n猫"));
+}
+
+TEST_F(AnnotationTest, GetReadings) {
+    EXPECT_EQ(GetReadings(info, gbk("行")), gbk("xíng háng"));
+    EXPECT_EQ(GetReadings(info, gbk("春")), "");
+    EXPECT_EQ(GetReadings(info, "#"), "");
+}
+
+TEST_F(AnnotationTest, PinyinOfTextKeepsPunctuationInPlace) {
+    EXPECT_EQ(PinyinOfText(gbk("银行，大熊猫！行"), Sources(), {}), gbk("yín háng， dà xióng māo！ xíng*háng"));
+    EXPECT_EQ(PinyinOfText("", Sources(), {}), "");
+    EXPECT_EQ(PinyinOfText(gbk("  ab  "), Sources(), {}), "ab");
+}
+
+TEST_F(AnnotationTest, ProgressShowsTheFirstAndLastValueOfEachPass) {
+    std::vector<std::string> posted;
+    NoticeSink sink = [&](int kind, const std::string& text, int seconds) {
+        posted.push_back(std::to_string(kind) + " " + GbkToUtf8(text) + " " + std::to_string(seconds));
+    };
+    PinyinOfText(gbk("行"), Sources(), sink);
+    // 3 words: 50/3 = 16, then 50; 54 lines, 9 records: (50)/54 + 50 = 50, (50+2400)/54 = 45 → 95.
+    EXPECT_EQ(posted, (std::vector<std::string>{"3 正在获取拼音，进度:16% 1", "3 正在获取拼音，进度:50% 1",
+                                                "3 正在获取拼音，进度:50% 3", "3 正在获取拼音，进度:95% 3"}));
+}
+
+}  // namespace
+}  // namespace szt

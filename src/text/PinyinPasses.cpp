@@ -1,0 +1,206 @@
+#include "text/PinyinPasses.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <memory>
+
+#include "text/GbkChars.h"
+#include "text/GbkSearch.h"
+
+namespace szt {
+namespace {
+
+constexpr size_t kRecordStride = 6;
+using CharSet = std::bitset<65536>;
+
+uint16_t CodeAt(std::string_view s, size_t pos) {
+    return static_cast<uint16_t>(static_cast<unsigned char>(s[pos]) << 8 | static_cast<unsigned char>(s[pos + 1]));
+}
+
+bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+
+/// True when `s` cannot join the text that follows it: its last character is not a lone
+/// lead byte, which would pair with the next byte and shift every boundary after it.
+bool EndsCleanly(std::string_view s) {
+    size_t last = 0;
+    for (size_t pos = 0; pos < s.size();) {
+        last = pos;
+        pos += GbkCharLength(s, pos);
+    }
+    return s.empty() || GbkCharLength(s, last) == 2 || !IsLeadByte(static_cast<unsigned char>(s[last]));
+}
+
+/// True when no two-byte character of `s` is in `chars`.
+bool AvoidsCharacters(std::string_view s, const CharSet& chars) {
+    for (size_t pos = 0; pos < s.size();) {
+        size_t n = GbkCharLength(s, pos);
+        if (n == 2 && chars.test(CodeAt(s, pos))) return false;
+        pos += n;
+    }
+    return true;
+}
+
+std::string LiteralWordPasses(std::string text, const std::vector<std::string>& words,
+                              const std::vector<std::string>& pinyins) {
+    for (size_t k = 0; k < words.size(); ++k) {
+        if (words[k].empty() || Find(text, words[k]) == npos) continue;
+        ReplaceAll(text, words[k], " " + CollapseBlanks(k < pinyins.size() ? pinyins[k] : std::string()));
+    }
+    return text;
+}
+
+std::string LiteralRecordPasses(std::string text, const std::vector<std::string>& lines) {
+    for (size_t i = 0; i < lines.size(); i += kRecordStride) {
+        if (lines[i].empty() || Find(text, lines[i]) == npos) continue;
+        ReplaceAll(text, lines[i], " " + JoinedReadings(i + 1 < lines.size() ? lines[i + 1] : std::string()));
+    }
+    return text;
+}
+
+std::string ReadingsLine(const std::vector<std::string>& lines, size_t record) {
+    return record + 1 < lines.size() ? lines[record + 1] : std::string();
+}
+
+}  // namespace
+
+std::string CollapseBlanks(std::string text) {
+    for (std::string_view run : {"     ", "    ", "   ", "  "}) ReplaceAll(text, run, " ");
+    return text;
+}
+
+std::string JoinedReadings(std::string_view readingsLine) {
+    std::string r = CollapseBlanks(std::string(readingsLine));
+    std::replace(r.begin(), r.end(), ' ', '*');
+    return r;
+}
+
+std::string ReplaceWordsByPinyin(std::string_view text, const std::vector<std::string>& words,
+                                 const std::vector<std::string>& pinyins, const PhraseIndex* index) {
+    // Once a word is replaced its place holds " " + pinyin. When every word is made of
+    // two-byte characters none of which occurs in an inserted pinyin, no later word can
+    // match in or across inserted text, so each word takes exactly its occurrences in the
+    // original text that no earlier word took, leftmost first.
+    CharSet wordChars;
+    for (const auto& w : words)
+        for (size_t pos = 0; pos < w.size(); pos += 2) {
+            if (GbkCharLength(w, pos) != 2) return LiteralWordPasses(std::string(text), words, pinyins);
+            wordChars.set(CodeAt(w, pos));
+        }
+
+    std::unique_ptr<PhraseIndex> own;
+    if (!index || index->WordCount() != words.size()) {
+        own = std::make_unique<PhraseIndex>();
+        own->Build(words);
+        index = own.get();
+    }
+    // Occurrences bucketed by word (a counting sort keeps this linear).
+    std::vector<std::pair<uint32_t, uint32_t>> hits;  // word, position
+    for (size_t pos = 0; pos < text.size(); pos += GbkCharLength(text, pos))
+        index->ForEachWordAt(text, pos, [&](size_t w) { hits.emplace_back(static_cast<uint32_t>(w), pos); });
+    if (hits.empty()) return std::string(text);
+    std::vector<uint32_t> start(words.size() + 1, 0);
+    for (const auto& h : hits) ++start[h.first + 1];
+    for (size_t w = 0; w < words.size(); ++w) start[w + 1] += start[w];
+    std::vector<uint32_t> byWord(hits.size());
+    {
+        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+        for (const auto& h : hits) byWord[fill[h.first]++] = h.second;  // positions ascend per word
+    }
+
+    std::vector<uint8_t> taken(text.size(), 0);
+    std::vector<int32_t> claimAt(text.size(), -1);
+    std::vector<std::string> inserted(words.size());
+    std::vector<uint8_t> checked(words.size(), 0);
+    for (size_t w = 0; w < words.size(); ++w) {
+        const size_t len = words[w].size();
+        for (uint32_t k = start[w]; k < start[w + 1]; ++k) {
+            const uint32_t pos = byWord[k];
+            if (std::any_of(taken.begin() + pos, taken.begin() + pos + len, [](uint8_t t) { return t != 0; })) continue;
+            if (!checked[w]) {
+                checked[w] = 1;
+                inserted[w] = " " + CollapseBlanks(w < pinyins.size() ? pinyins[w] : std::string());
+                if (!EndsCleanly(inserted[w]) || !AvoidsCharacters(inserted[w], wordChars))
+                    return LiteralWordPasses(std::string(text), words, pinyins);
+            }
+            std::fill(taken.begin() + pos, taken.begin() + pos + len, uint8_t{1});
+            claimAt[pos] = static_cast<int32_t>(w);
+        }
+    }
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (size_t pos = 0; pos < text.size();) {
+        if (claimAt[pos] >= 0) {
+            const auto w = static_cast<size_t>(claimAt[pos]);
+            out += inserted[w];
+            pos += words[w].size();
+        } else {
+            out += text[pos++];
+        }
+    }
+    return out;
+}
+
+std::string ReplaceCharactersByReadings(std::string_view text, const std::vector<std::string>& charInfoLines) {
+    // With every record one two-byte character and no inserted readings holding a record
+    // character, each character is replaced by its first record in a single scan.
+    std::vector<int32_t> firstRecord(65536, -1);
+    CharSet recordChars;
+    for (size_t i = 0; i < charInfoLines.size(); i += kRecordStride) {
+        const std::string& c = charInfoLines[i];
+        if (c.empty()) continue;
+        if (!IsDoubleByteChar(c)) return LiteralRecordPasses(std::string(text), charInfoLines);
+        const uint16_t code = CodeAt(c, 0);
+        if (firstRecord[code] < 0) firstRecord[code] = static_cast<int32_t>(i);
+        recordChars.set(code);
+    }
+    std::vector<std::string> inserted(65536);
+    std::vector<uint8_t> checked(65536, 0);
+    std::string out;
+    out.reserve(text.size() * 4);
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t n = GbkCharLength(text, pos);
+        const int32_t record = n == 2 ? firstRecord[CodeAt(text, pos)] : -1;
+        if (record < 0) {
+            out.append(text, pos, n);
+        } else {
+            const uint16_t code = CodeAt(text, pos);
+            if (!checked[code]) {
+                checked[code] = 1;
+                inserted[code] = " " + JoinedReadings(ReadingsLine(charInfoLines, static_cast<size_t>(record)));
+                if (!EndsCleanly(inserted[code]) || !AvoidsCharacters(inserted[code], recordChars))
+                    return LiteralRecordPasses(std::string(text), charInfoLines);
+            }
+            out += inserted[code];
+        }
+        pos += n;
+    }
+    return out;
+}
+
+std::string BreakBeforeRecordCharacters(std::string_view text, const std::vector<std::string>& charInfoLines) {
+    std::vector<uint16_t> records(65536, 0);
+    for (size_t i = 0; i < charInfoLines.size(); i += kRecordStride) {
+        const std::string& c = charInfoLines[i];
+        if (c.empty()) continue;
+        if (!IsDoubleByteChar(c)) {
+            std::string t(text);
+            for (size_t j = 0; j < charInfoLines.size(); j += kRecordStride)
+                if (!charInfoLines[j].empty()) ReplaceAll(t, charInfoLines[j], "\n" + charInfoLines[j]);
+            return t;
+        }
+        ++records[CodeAt(c, 0)];
+    }
+    // A line break is one byte below every lead byte, so inserting it never moves a boundary.
+    std::string out;
+    out.reserve(text.size() * 3 / 2);
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t n = GbkCharLength(text, pos);
+        if (n == 2) out.append(records[CodeAt(text, pos)], '\n');
+        out.append(text, pos, n);
+        pos += n;
+    }
+    return out;
+}
+
+}  // namespace szt

@@ -1,0 +1,161 @@
+// The one-scan passes against the rules read literally, on many generated lessons and
+// dictionaries: overlapping words, polyphones, punctuation, digits, blanks, unknown and
+// mask characters, invalid bytes, and data that forces the literal fallback.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "testing/GbkLiteral.h"
+#include "text/Annotation.h"
+#include "text/LiteralPinyinRules.h"
+#include "text/PinyinOfText.h"
+#include "text/PinyinPasses.h"
+
+namespace szt {
+namespace {
+
+struct Flavour {
+    const char* name;
+    bool pinyinHoldsWordChar;  // a pinyin with a character some word uses
+    bool oddRecord;            // a record that is not one two-byte character
+    bool readingsHoldRecord;   // readings holding another record's character
+    bool asciiWord;            // a word with a one-byte character
+};
+
+class Generator {
+public:
+    Generator(unsigned seed, const Flavour& f) : rng_(seed), flavour_(f) {}
+
+    literal::Lists MakeLists() {
+        literal::Lists l;
+        const std::vector<std::string> known = Pick(kKnown, 9);
+        for (const auto& c : known) {
+            l.charInfoLines.push_back(gbk(c));
+            std::string readings = Syllable();
+            if (rng_() % 3 == 0) readings += (rng_() % 2 ? "  " : " ") + Syllable();
+            if (flavour_.readingsHoldRecord && rng_() % 4 == 0) readings += " " + gbk(known[rng_() % known.size()]);
+            l.charInfoLines.push_back(readings);
+            for (int k = 0; k < 4; ++k) l.charInfoLines.push_back("");
+        }
+        if (rng_() % 2) {  // a second record of the same character
+            l.charInfoLines.push_back(gbk(known[0]));
+            l.charInfoLines.insert(l.charInfoLines.end(), {"zzz", "", "", "", ""});
+        }
+        if (flavour_.oddRecord) {
+            l.charInfoLines.push_back(rng_() % 2 ? "a" : gbk("大熊"));
+            l.charInfoLines.insert(l.charInfoLines.end(), {"odd", "", "", "", ""});
+        }
+        l.charInfoLines.push_back(gbk(known[1]));  // a last record cut short: no readings line
+        size_t words = 4 + rng_() % 10;
+        for (size_t i = 0; i < words; ++i) {
+            std::string w;
+            size_t len = 2 + rng_() % 3;
+            for (size_t k = 0; k < len; ++k) w += gbk(kKnown[rng_() % 5 + (rng_() % 2 ? 0 : 3)]);
+            if (flavour_.asciiWord && i == 0) w += "a";
+            l.words.push_back(w);
+            std::string p;
+            for (size_t k = 0; k < len; ++k) p += (k ? (rng_() % 4 ? " " : "   ") : "") + Syllable();
+            l.pinyins.push_back(p);
+        }
+        std::stable_sort(l.words.begin(), l.words.end(), [](auto& a, auto& b) { return a.size() > b.size(); });
+        if (flavour_.pinyinHoldsWordChar)  // later words could match inside inserted pinyin
+            for (size_t k = 0; k + 1 < l.words.size(); ++k)
+                if (rng_() % 2) l.pinyins[k] += rng_() % 2 ? l.words.back() : gbk(kKnown[rng_() % 5]);
+        l.pinyins.pop_back();  // the last word has no pinyin
+        l.marks = {gbk("，"), gbk("。"), gbk("！"), "?", gbk("……")};
+        return l;
+    }
+
+    std::string MakeText(size_t pieces) {
+        static const char* other[] = {"，", "。", "！", "?", "……", "3", "0", " ", "  ", "　", "\n", "\n\n", "\t", "\r\n",
+                                      "ab", "鄹", "#", "&", "*", "龘"};
+        std::string t;
+        for (size_t i = 0; i < pieces; ++i) {
+            unsigned r = rng_() % 10;
+            if (r < 6) {
+                t += gbk(kKnown[rng_() % std::size(kKnown)]);
+            } else if (r < 9) {
+                t += gbk(other[rng_() % std::size(other)]);
+            } else {
+                t += rng_() % 4 == 0 ? std::string("\x81") : gbk("银行");  // a lone lead byte, or a word
+            }
+        }
+        return t;
+    }
+
+private:
+    static constexpr const char* kKnown[] = {"银", "行", "大", "熊", "猫", "天", "春", "人", "民", "和", "了", "第"};
+
+    std::vector<std::string> Pick(const char* const* from, size_t n) {
+        std::vector<std::string> all(from, from + std::size(kKnown));
+        std::shuffle(all.begin(), all.end(), rng_);
+        all.resize(n);
+        return all;
+    }
+    std::string Syllable() {
+        static const char* s[] = {"yín", "háng", "xíng", "dà", "dài", "xióng", "māo", "hé", "huó", "le", "liǎo", "dì"};
+        return gbk(s[rng_() % std::size(s)]);
+    }
+
+    std::mt19937 rng_;
+    Flavour flavour_;
+};
+
+PinyinSources SourcesOf(const literal::Lists& l, const PhraseIndex* index) {
+    return PinyinSources{l.charInfoLines, l.words, l.pinyins, l.marks, index};
+}
+
+class FastEqualsLiteral : public ::testing::TestWithParam<Flavour> {};
+
+TEST_P(FastEqualsLiteral, OnGeneratedLessons) {
+    const Flavour& flavour = GetParam();
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        Generator gen(seed, flavour);
+        literal::Lists l = gen.MakeLists();
+        PhraseIndex index;
+        index.Build(l.words);
+        PinyinSources sources = SourcesOf(l, seed % 2 ? &index : nullptr);
+        std::string text = gen.MakeText(5 + seed % 60);
+        SCOPED_TRACE("seed " + std::to_string(seed) + " text " + GbkToUtf8(text));
+
+        EXPECT_EQ(SplitTokens(text, l.charInfoLines, l.marks), literal::SplitTokens(text, l));
+        EXPECT_EQ(PinyinOfText(text, sources, {}), literal::PinyinOfText(text, l));
+        auto items = SplitItems(text, sources);
+        auto expectedItems = literal::Items(text, l);
+        ASSERT_EQ(items.value_or(std::vector<std::string>{}), expectedItems);
+        if (items) {
+            EXPECT_EQ(PinyinOfItems(*items, sources, nullptr), literal::Pinyins(*items, l));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dictionaries, FastEqualsLiteral,
+                         ::testing::Values(Flavour{"clean", false, false, false, false},
+                                           Flavour{"pinyinHoldsWordChar", true, false, false, false},
+                                           Flavour{"oddRecord", false, true, false, false},
+                                           Flavour{"readingsHoldRecord", false, false, true, false},
+                                           Flavour{"asciiWord", false, false, false, true},
+                                           Flavour{"everything", true, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PinyinPasses, LaterWordsNeverMatchInsideInsertedPinyinWhenDisjoint) {
+    // 大熊猫 first takes both occurrences; 熊猫 finds nothing left; 猫 alone gets its reading.
+    std::vector<std::string> words = {gbk("大熊猫"), gbk("熊猫")};
+    std::vector<std::string> pinyins = {gbk("dà  xióng māo"), gbk("xióng māo")};
+    EXPECT_EQ(ReplaceWordsByPinyin(gbk("大熊猫熊猫大熊猫"), words, pinyins, nullptr),
+              gbk(" dà xióng māo xióng māo dà xióng māo"));
+}
+
+TEST(PinyinPasses, SelfOverlappingWordTakesLeftmostOccurrences) {
+    std::vector<std::string> words = {gbk("哈哈")};
+    std::vector<std::string> pinyins = {"ha ha"};
+    EXPECT_EQ(ReplaceWordsByPinyin(gbk("哈哈哈哈哈"), words, pinyins, nullptr), " ha ha ha ha" + gbk("哈"));
+}
+
+TEST(PinyinPasses, ReadingsAreJoinedByStars) {
+    EXPECT_EQ(JoinedReadings(gbk("xíng   háng")), gbk("xíng*háng"));
+    EXPECT_EQ(CollapseBlanks("a         b"), "a b") << "nine blanks: five, then four, then two";
+}
+
+}  // namespace
+}  // namespace szt
