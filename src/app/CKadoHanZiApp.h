@@ -63,6 +63,19 @@ public:
     std::string PhraseExplanation;
     int ReadTimes = 2;
 
+    // ---- worksheet workspace --------------------------------------------------------
+    /// The two parallel item lists, index by index: one token per item (a character, a
+    /// punctuation mark, "#" for a line break, "&" for a blank) and its pinyin.
+    std::vector<std::string> CharacterList;
+    std::vector<std::string> PinyinList;
+    /// Words the user marked in the lesson text (pane 1003), longest first.
+    std::vector<std::string> MarkedItems;
+    /// One entry per known character of the lesson text; MaskChar where the character
+    /// belongs to a marked word.
+    std::vector<std::string> MarkFlags;
+    /// 笔画图: copybooks add the stroke-by-stroke pictures while on.
+    bool UseStrokePictures = false;
+
     // ---- word expansion -------------------------------------------------------------
     std::vector<std::string> ChosenWords;  ///< words of the last 取词 run, in picking order
     std::string HardestChar;               ///< the lesson character of the highest level

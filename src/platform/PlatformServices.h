@@ -2,7 +2,9 @@
 /// The platform services the core talks to, passed in by the executable that hosts it (the
 /// desktop program or the CLI). Pointers are never null while the main frame lives.
 #include "platform/Clipboard.h"
+#include "platform/FileManager.h"
 #include "platform/NoticeViews.h"
+#include "platform/ProcessRunner.h"
 #include "platform/TextBox.h"
 #include "platform/TimerHost.h"
 
@@ -22,6 +24,8 @@ struct PlatformServices {
     TextBox* worksheetAnnotated = nullptr;  ///< pane 1002
     TextBox* worksheetMarks = nullptr;      ///< pane 1003
     TextBox* readingTextBox = nullptr;      ///< the reading view's text box
+    ProcessRunner* processes = nullptr;     ///< external programs (converters, recogniser)
+    FileManager* fileManager = nullptr;     ///< shows new files selected
 };
 
 }  // namespace szt

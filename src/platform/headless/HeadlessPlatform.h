@@ -6,8 +6,10 @@
 #include "platform/PlatformServices.h"
 #include "platform/headless/FakeTimerHost.h"
 #include "platform/headless/HeadlessClipboard.h"
+#include "platform/headless/HeadlessFileManager.h"
 #include "platform/headless/HeadlessNoticeViews.h"
 #include "platform/headless/HeadlessTextBox.h"
+#include "platform/headless/PosixProcessRunner.h"
 
 namespace szt {
 
@@ -30,6 +32,8 @@ struct HeadlessPlatform {
         s.worksheetAnnotated = &worksheetAnnotated;
         s.worksheetMarks = &worksheetMarks;
         s.readingTextBox = &readingTextBox;
+        s.processes = &processes;
+        s.fileManager = &fileManager;
         return s;
     }
 
@@ -44,6 +48,8 @@ struct HeadlessPlatform {
     HeadlessTextBox worksheetAnnotated;
     HeadlessTextBox worksheetMarks;
     HeadlessTextBox readingTextBox;
+    PosixProcessRunner processes;
+    HeadlessFileManager fileManager;
 };
 
 }  // namespace szt

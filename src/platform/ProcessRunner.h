@@ -1,0 +1,33 @@
+#pragma once
+/// Starting external programs (the PDF converter, the audio converter, the recogniser).
+/// A program is always started from an argument vector, never through a shell, so no text
+/// that reaches an argument can change what runs. The runner keeps the processes it started
+/// by id; only those can be asked about or ended.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace szt {
+
+class ProcessRunner {
+public:
+    using ProcessId = long;
+
+    virtual ~ProcessRunner() = default;
+    /// Starts `argv[0]` with the arguments `argv[1…]`, without waiting. Empty when the program
+    /// could not be started (missing, not executable).
+    virtual std::optional<ProcessId> Start(const std::vector<std::string>& argv) = 0;
+    /// True while a started process has not ended.
+    virtual bool IsRunning(ProcessId id) = 0;
+    /// The exit status of an ended process (128 + signal number when a signal ended it);
+    /// empty while it runs or for an id this runner did not start.
+    virtual std::optional<int> ExitStatus(ProcessId id) = 0;
+    /// Blocks until the process has ended or `timeoutMs` has passed; true when it ended.
+    virtual bool Wait(ProcessId id, int timeoutMs) = 0;
+    /// Ends a started process that still runs.
+    virtual void Terminate(ProcessId id) = 0;
+    /// Ends every started process that still runs (shutdown).
+    virtual void TerminateAll() = 0;
+};
+
+}  // namespace szt

@@ -1,0 +1,159 @@
+// The export commands of the two pinyin sheets end to end, with a stand-in converter that
+// copies the page to the PDF path and logs its arguments.
+#include "worksheet/ExportPipeline.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/CMainFrame.h"
+#include "shell/CommandIds.h"
+#include "shell/JobCodes.h"
+#include "shell/RegisterCommands.h"
+#include "testing/FixtureFolder.h"
+#include "testing/GbkLiteral.h"
+#include "text/Encoding.h"
+#include "worksheet/ExportNaming.h"
+#include "worksheet/SheetPages.h"
+
+namespace szt {
+namespace {
+
+const char* kCopyingConverter =
+    "#!/bin/sh\n"
+    "printf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/args.log\"\n"
+    "for a in \"$@\"; do in=$out; out=$a; done\n"
+    "sleep 0.2\n"
+    "cp \"$in\" \"$out\"\n";
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "<none>";
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ExportPipelineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.WriteBytes("AppData/Common/png/blank.png", "BLANK");
+        f.WriteBytes("AppData/Common/png/HanZiGrid.png", "GRID");
+        f.WriteBytes("AppData/Common/png/PinYinGrid.png", "PYGRID");
+        InstallConverter(kCopyingConverter);
+        app.LoadReferenceLists();
+        RegisterCommands(frame);
+        frame.Start();
+        platform.worksheetLesson.SetText(gbk("春天\n来了"));
+        platform.worksheetTitle.SetText(gbk(" 春天 "));
+        platform.worksheetMarks.SetText(gbk("天\n"));
+        platform.worksheetAnnotated.SetText(gbk("春(chūn)\n天(tiān)\n#(#)\n来(lái)\n了(le*liǎo)\n"));
+    }
+    void InstallConverter(const std::string& script) {
+        f.WriteBytes("AppData/Tools/wkhtmltopdf", script);
+        chmod(f.Abs("AppData/Tools/wkhtmltopdf").c_str(), 0755);
+    }
+    /// Runs the stages on the virtual clock, keeping pace with the real converter process.
+    void RunExport() {
+        auto busy = [&] {
+            for (int id : {TimerIds::ExportPage, TimerIds::ExportWatch, TimerIds::AnswerPage, TimerIds::AnswerConvert})
+                if (platform.timers.IsArmed(id)) return true;
+            return false;
+        };
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (busy() && std::chrono::steady_clock::now() < end) {
+            platform.timers.Advance(100);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_FALSE(busy()) << "the stages ended";
+        EXPECT_TRUE(platform.processes.WaitAll(20000));
+        platform.timers.Advance(100);  // shows the last notice
+    }
+    std::string Pdf(const char* utf8Name) { return f.Path() + "ExportFileFolder/" + utf8Name + ".pdf"; }
+
+    FixtureFolder f = FixtureFolder::Standard();
+    HeadlessPlatform platform;
+    CKadoHanZiApp app{f.Path()};
+    CMainFrame frame{app, platform.Services()};
+};
+
+TEST_F(ExportPipelineTest, LookPinyinWritesTheSheetShowsItAndConvertsTheAnswerSheet) {
+    app.IgnorePolyphones = true;
+    ASSERT_TRUE(frame.OnCommand(CommandIds::ID_PYHZ_MODE));
+    EXPECT_EQ(app.StudyMode, StudyModes::LookPinyinExport);
+    RunExport();
+    const std::vector<std::string> items{gbk("春"), gbk("天"), "#", gbk("来"), gbk("了")};
+    EXPECT_EQ(app.CharacterList, items);
+    EXPECT_EQ(app.PinyinList.back(), gbk("le")) << "the first reading";
+    EXPECT_EQ(app.MarkFlags.size(), 4u);
+    const std::string sheet = Pdf("春天_看拼音写汉字");
+    EXPECT_EQ(platform.fileManager.Shown(), std::vector<std::string>{sheet});
+    EXPECT_EQ(Read(sheet), LookPinyinHtml(items));
+    EXPECT_EQ(Read(Pdf("春天_看拼音写汉字_参考答案")), SmallCharacterHtml(items));
+    EXPECT_EQ(app.JobKind, JobKinds::LookPinyinAnswer);
+    EXPECT_EQ(Read(f.Abs("AppData/temp/png/HanZi1.png")), "BLANK") << "the answer job's dark chain ran";
+    const std::string log = Read(f.Abs("AppData/Tools/args.log"));
+    EXPECT_NE(log.find("--header-center\n[春天_看拼音写汉字]\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("[春天_看拼音写汉字_参考答案]"), std::string::npos) << log;
+}
+
+TEST_F(ExportPipelineTest, LookCharacterNamesItsDocumentsAndAnswersWithPinyin) {
+    app.IgnorePolyphones = true;
+    platform.worksheetTitle.SetText("");
+    ASSERT_TRUE(frame.OnCommand(CommandIds::ID_PINYIN_MODE));
+    RunExport();
+    ASSERT_EQ(platform.fileManager.Shown().size(), 1u);
+    const std::string sheet = platform.fileManager.Shown()[0];
+    EXPECT_NE(sheet.find("_汉字注音.pdf"), std::string::npos);
+    EXPECT_EQ(SectionName(sheet).size(), 14 + std::string("_汉字注音").size()) << "time stamp name";
+    EXPECT_TRUE(app.MarkFlags.empty()) << "拼音 builds no marks";
+    EXPECT_EQ(Read(AnswerPdfPath(sheet)), PinyinAnswerHtml(app.CharacterList));
+    EXPECT_EQ(Read(f.Abs("AppData/temp/png/PinYin0.png")), "PNG-chun") << "the answer job's pinyin chain ran";
+}
+
+TEST_F(ExportPipelineTest, UnsettledReadingsStopTheExportWithTheNotice) {
+    ASSERT_TRUE(frame.OnCommand(CommandIds::ID_PYHZ_MODE));
+    platform.timers.Advance(100);
+    EXPECT_EQ(platform.subtitle.Text(), gbk("请确定多音字的读音！"));
+    EXPECT_EQ(platform.subtitle.Color(), (Rgb{255, 0, 0}));
+    ASSERT_EQ(platform.worksheetAnnotated.Highlights().size(), 1u);
+    EXPECT_FALSE(platform.timers.IsArmed(TimerIds::ExportPage));
+    EXPECT_TRUE(app.CharacterList.empty()) << "the lists are left alone";
+}
+
+TEST_F(ExportPipelineTest, AMissingConverterIsReportedAndStopsTheStages) {
+    std::filesystem::remove(f.Abs("AppData/Tools/wkhtmltopdf"));
+    app.IgnorePolyphones = true;
+    frame.OnCommand(CommandIds::ID_PYHZ_MODE);
+    RunExport();
+    EXPECT_EQ(GbkToUtf8(platform.subtitle.Text()), "无法启动PDF转换程序：" + f.Abs("AppData/Tools/wkhtmltopdf"));
+    EXPECT_TRUE(platform.fileManager.Shown().empty());
+}
+
+TEST_F(ExportPipelineTest, AConverterThatEndsWithoutAPdfIsReportedAndStopsTheStages) {
+    InstallConverter("#!/bin/sh\nexit 3\n");
+    app.IgnorePolyphones = true;
+    frame.OnCommand(CommandIds::ID_PINYIN_MODE);
+    RunExport();
+    EXPECT_EQ(GbkToUtf8(platform.subtitle.Text()), "PDF文档生成失败：春天_汉字注音.pdf");
+    EXPECT_EQ(platform.subtitle.Color(), (Rgb{255, 0, 0}));
+    EXPECT_TRUE(platform.fileManager.Shown().empty());
+    EXPECT_NE(app.JobKind, JobKinds::LookCharacterAnswer) << "no answer sheet after a failure";
+}
+
+TEST_F(ExportPipelineTest, StrokePictureSwitchToggles) {
+    EXPECT_FALSE(app.UseStrokePictures);
+    frame.OnCommand(CommandIds::ID_USE_HANZI_BIHUA);
+    EXPECT_TRUE(app.UseStrokePictures);
+    EXPECT_TRUE(frame.Ribbon().IsChecked(CommandIds::ID_USE_HANZI_BIHUA));
+    frame.OnCommand(CommandIds::ID_USE_HANZI_BIHUA);
+    EXPECT_FALSE(app.UseStrokePictures);
+    EXPECT_FALSE(frame.Ribbon().IsChecked(CommandIds::ID_USE_HANZI_BIHUA));
+}
+
+}  // namespace
+}  // namespace szt

@@ -1,0 +1,31 @@
+#pragma once
+/// The converter's command line. The converter (PathId::PdfConverter) takes wkhtmltopdf's
+/// arguments; it is started from an argument vector, so no title or path can change what
+/// runs.
+///
+///   ConverterArguments(paths, html, ".../ExportFileFolder/春天_汉字字帖.pdf", settings)
+///   // {converter, "--page-size", "A4", …, "--header-center", "[春天_汉字字帖]", …, html, pdf}
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ProcessRunner.h"
+#include "store/PathTable.h"
+
+namespace szt {
+
+/// The footer texts: the maker's short name (left) and web address (right), UTF-8.
+struct ConverterSettings {
+    std::string makerName = "识字帖";
+    std::string webAddress;  ///< the project has no web site of its own: empty by default
+};
+
+std::vector<std::string> ConverterArguments(const PathTable& paths, const std::string& htmlPath,
+                                            const std::string& pdfPath, const ConverterSettings& settings);
+
+/// Starts the converter without waiting; empty when it could not be started.
+std::optional<ProcessRunner::ProcessId> RunPdfConverter(ProcessRunner& processes, const PathTable& paths,
+                                                        const std::string& htmlPath, const std::string& pdfPath,
+                                                        const ConverterSettings& settings);
+
+}  // namespace szt

@@ -1,0 +1,88 @@
+#include "worksheet/WorksheetCommands.h"
+
+#include <memory>
+
+#include "shell/CMainFrame.h"
+#include "shell/CommandIds.h"
+#include "shell/JobCodes.h"
+#include "text/Encoding.h"
+#include "worksheet/AnnotatedList.h"
+#include "worksheet/ExportPipeline.h"
+#include "worksheet/ItemPredicates.h"
+#include "worksheet/MarkFlags.h"
+#include "worksheet/SheetJobs.h"
+#include "worksheet/SheetPages.h"
+
+namespace szt {
+namespace {
+
+void AddSheetDocuments(DocumentTable& documents) {
+    documents.Add(JobKinds::LookPinyin,
+                  {Utf8ToGbk("_看拼音写汉字"), [](CKadoHanZiApp& app) { return LookPinyinHtml(app.CharacterList); },
+                   JobKinds::LookPinyinAnswer,
+                   [](CKadoHanZiApp& app) { return SmallCharacterHtml(app.CharacterList); }});
+    documents.Add(JobKinds::LookCharacter,
+                  {Utf8ToGbk("_汉字注音"), [](CKadoHanZiApp& app) { return LookCharacterHtml(app.CharacterList); },
+                   JobKinds::LookCharacterAnswer,
+                   [](CKadoHanZiApp& app) { return PinyinAnswerHtml(app.CharacterList); }});
+}
+
+void ExportSheet(CMainFrame& frame, ExportPipeline& pipeline, int studyMode, int jobKind, bool withMarks) {
+    if (!ListsFree(frame) || !AnnotatedListReady(frame)) return;
+    CKadoHanZiApp& app = frame.App();
+    const PlatformServices& s = frame.Services();
+    ItemLists lists = ParseAnnotatedList(s.worksheetAnnotated->GetText());
+    app.CharacterList = std::move(lists.characters);
+    app.PinyinList = std::move(lists.pinyins);
+    if (withMarks) {
+        app.MarkedItems = ReadMarkedItems(s.worksheetMarks->GetText());
+        app.MarkFlags = BuildMarkFlags(s.worksheetLesson->GetText(), app.MarkedItems, ItemPredicates(app.Lists),
+                                       app.Lists.PunctuationMarks);
+    }
+    pipeline.StartExport(studyMode, jobKind);
+}
+
+}  // namespace
+
+bool ListsFree(CMainFrame& frame) {
+    if (!frame.App().JobRunning()) return true;
+    frame.App().PostNotice(1, Utf8ToGbk("请等待当前任务完成后再试！"), 3);
+    return false;
+}
+
+bool AnnotatedListReady(CMainFrame& frame) {
+    CKadoHanZiApp& app = frame.App();
+    TextBox& annotated = *frame.Services().worksheetAnnotated;
+    const std::string text = annotated.GetText();
+    if (text.empty()) {
+        frame.OnCommand(CommandIds::ID_GETPINYIN_FROMHANZI);
+        return false;
+    }
+    if (HasUnsettledReadings(text) && !app.IgnorePolyphones) {
+        HighlightInAnnotatedList(annotated, "*");
+        app.PostNotice(1, Utf8ToGbk("请确定多音字的读音！"), 5);
+        return false;
+    }
+    return true;
+}
+
+ExportPipeline& RegisterWorksheetCommands(CMainFrame& frame) {
+    auto pipeline = std::make_shared<ExportPipeline>(frame);
+    pipeline->Install();
+    AddSheetDocuments(pipeline->Documents());
+    RegisterSheetJobs(frame.App());
+    frame.SetCommandHandler(CommandIds::ID_PYHZ_MODE, [&frame, pipeline] {
+        ExportSheet(frame, *pipeline, StudyModes::LookPinyinExport, JobKinds::LookPinyin, true);
+    });
+    frame.SetCommandHandler(CommandIds::ID_PINYIN_MODE, [&frame, pipeline] {
+        ExportSheet(frame, *pipeline, StudyModes::LookCharacterExport, JobKinds::LookCharacter, false);
+    });
+    frame.SetCommandHandler(CommandIds::ID_USE_HANZI_BIHUA, [&frame] {
+        CKadoHanZiApp& app = frame.App();
+        app.UseStrokePictures = !app.UseStrokePictures;
+        frame.Ribbon().SetChecked(CommandIds::ID_USE_HANZI_BIHUA, app.UseStrokePictures);
+    });
+    return *pipeline;
+}
+
+}  // namespace szt
