@@ -63,6 +63,13 @@ public:
     std::string PhraseExplanation;
     int ReadTimes = 2;
 
+    // ---- word expansion -------------------------------------------------------------
+    std::vector<std::string> ChosenWords;  ///< words of the last 取词 run, in picking order
+    std::string HardestChar;               ///< the lesson character of the highest level
+    int WordCount2 = 0, WordCount3 = 0, WordCount4 = 0;
+    /// 忽略: unsettled polyphones are not reported.
+    bool IgnorePolyphones = false;
+
     // ---- worksheet workspace --------------------------------------------------------
     /// The two parallel item lists, index by index: one token per item (a character, a
     /// punctuation mark, "#" for a line break, "&" for a blank) and its pinyin.

@@ -18,6 +18,10 @@ public:
     virtual void Highlight(size_t start, size_t length, unsigned rgb) = 0;
     /// Called after every change of the text, by the user or by SetText.
     virtual void OnChanged(std::function<void()> handler) = 0;
+    /// The selected text; empty when nothing is selected.
+    virtual std::string SelectedText() const { return {}; }
+    /// Back to the default character format: every highlight removed, the text kept.
+    virtual void ClearHighlights() { SetText(GetText()); }
 };
 
 }  // namespace szt

@@ -2,6 +2,8 @@
 
 #include "shell/ExtractionCommands.h"
 #include "shell/PinyinCommands.h"
+#include "shell/TextToolCommands.h"
+#include "shell/WordExpansionCommands.h"
 #include "worksheet/WorksheetCommands.h"
 
 namespace szt {
@@ -9,6 +11,8 @@ namespace szt {
 void RegisterCommands(CMainFrame& frame) {
     RegisterExtractionCommands(frame);
     RegisterPinyinCommands(frame);
+    RegisterWordExpansionCommands(frame);
+    RegisterTextToolCommands(frame);
     RegisterWorksheetCommands(frame);
 }
 

@@ -13,6 +13,8 @@ public:
     /// GBK text of a combo; empty when never set.
     std::string ComboText(int id) const;
     void SetComboText(int id, std::string gbk);
+    /// True once the combo has been given a text (the ribbon has it).
+    bool HasCombo(int id) const { return combos_.count(id) != 0; }
 
     bool IsChecked(int id) const;
     void SetChecked(int id, bool checked);

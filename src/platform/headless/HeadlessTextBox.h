@@ -18,6 +18,11 @@ public:
     size_t LineCount() const override;
     void Highlight(size_t start, size_t length, unsigned rgb) override { marks_.push_back({start, length, rgb}); }
     void OnChanged(std::function<void()> handler) override { onChanged_ = std::move(handler); }
+    std::string SelectedText() const override { return selected_; }
+    void ClearHighlights() override { marks_.clear(); }
+
+    /// What the user has selected (tests).
+    void SetSelectedText(std::string gbk) { selected_ = std::move(gbk); }
 
     size_t Caret() const { return caret_; }
     const std::vector<Mark>& Highlights() const { return marks_; }
@@ -26,6 +31,7 @@ private:
     std::string text_;
     size_t caret_ = 0;
     std::vector<Mark> marks_;
+    std::string selected_;
     std::function<void()> onChanged_;
 };
 
