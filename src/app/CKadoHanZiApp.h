@@ -83,13 +83,6 @@ public:
     /// 笔画图: copybooks add the stroke-by-stroke pictures while on.
     bool UseStrokePictures = false;
 
-    // ---- word expansion -------------------------------------------------------------
-    std::vector<std::string> ChosenWords;  ///< words of the last 取词 run, in picking order
-    std::string HardestChar;               ///< the lesson character of the highest level
-    int WordCount2 = 0, WordCount3 = 0, WordCount4 = 0;
-    /// 忽略: unsettled polyphones are not reported.
-    bool IgnorePolyphones = false;
-
     // ---- jobs -----------------------------------------------------------------------
     int JobKind = 0;
     int StudyMode = 0;
