@@ -1,0 +1,28 @@
+#pragma once
+/// Which keys the image stores hold: characters of 通用规范汉字表 in table order, every
+/// tone-marked syllable their readings use (and its toneless form, for neutral-tone syllables
+/// of words), punctuation marks and the component forms that exercises look up.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace szt::datagen {
+
+/// Characters (UTF-8) in table order: positions 1-3500 by default, every position with
+/// `full`; characters GBK cannot hold are left out because the program cannot name them.
+std::vector<std::string> SelectCharacters(const std::map<char32_t, int>& positions, bool full);
+
+/// Every distinct reading of every listed character plus its toneless form, sorted.
+std::vector<std::string> PinyinSyllables(const std::map<char32_t, std::vector<std::string>>& readings);
+
+/// The syllable with its tone mark removed ("lǜ" → "lü"); other text unchanged.
+std::string Toneless(const std::string& syllable);
+
+/// Punctuation marks the sheets put in character cells, plus the lines of `extraMarksUtf8`.
+std::vector<std::string> PunctuationKeys(const std::vector<std::string>& extraMarksUtf8);
+
+/// Component forms that are not characters of their own (氵, 扌, 艹 …), for exercises that
+/// show a component by itself.
+std::vector<std::string> ComponentKeys();
+
+}  // namespace szt::datagen

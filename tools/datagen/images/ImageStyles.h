@@ -1,0 +1,40 @@
+#pragma once
+/// What every image kind looks like: the store file, whether it shows a syllable or a
+/// character, the grid behind it, the ink colour and the weight.
+#include <string>
+#include <vector>
+
+#include "CellPainter.h"
+
+namespace szt::datagen {
+
+enum class Subject { Character, Pinyin };
+
+struct ImageStyle {
+    int kind;
+    std::string file;  ///< below AppData/Common/
+    Subject subject;
+    Grid grid;
+    Rgb ink;
+    bool bold;
+};
+
+/// The PNG kinds (every kind of the table except the stroke movies of kind 1000).
+const std::vector<ImageStyle>& ImageStyles();
+
+/// Colours shared by the cells and the static grids, so an empty grid lines up with a
+/// character cell on the page.
+inline constexpr Rgb kPaper{255, 255, 255};
+inline constexpr Rgb kGridRed{232, 150, 150};
+inline constexpr Rgb kTraceGray{185, 185, 185};
+inline constexpr Rgb kStrokeDone{25, 25, 25};
+inline constexpr Rgb kStrokeNew{220, 30, 30};
+
+/// Pixel sizes: 4 × the 56-pixel cell of the sheets, so print at 300 dpi stays sharp; stroke
+/// steps are shown at 28 pixels.
+inline constexpr int kCellSize = 224;
+inline constexpr int kPinyinWidth = 224;
+inline constexpr int kPinyinHeight = 112;
+inline constexpr int kStepSize = 112;
+
+}  // namespace szt::datagen
