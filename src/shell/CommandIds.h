@@ -28,6 +28,14 @@ inline constexpr int ID_HANZI_OUTLINE = 32983;        // 大纲汉字
 inline constexpr int ID_PYHZ_MODE = 32804;        // 汉字: 看拼音写汉字
 inline constexpr int ID_PINYIN_MODE = 32805;      // 拼音: 看汉字写拼音
 inline constexpr int ID_USE_HANZI_BIHUA = 32979;  // 笔画图
+// Copybooks and tracing sheets (书写 and 学习 › 汉字书法练习).
+inline constexpr int ID_TEXT_MIAOHONG = 32871;   // 描红 (书写)
+inline constexpr int ID_FILL_TEXT_CIYU = 32956;  // 填空
+inline constexpr int ID_HANZI_MIAOHONG = 32941;  // 描红 (学习)
+inline constexpr int ID_HANZI_CIZI_TIE = 32916;  // 字帖
+inline constexpr int ID_HANZI_ZTMH = 32942;      // 描红字帖
+inline constexpr int ID_NAME_ZITIE = 32980;      // 强化字帖
+inline constexpr int ID_SENTENCE_ZITIE = 32981;  // 句子字帖
 }  // namespace CommandIds
 
 namespace TimerIds {

@@ -5,6 +5,7 @@
 #include "shell/TextToolCommands.h"
 #include "shell/WordExpansionCommands.h"
 #include "worksheet/WorksheetCommands.h"
+#include "worksheet/copybook/CopybookCommands.h"
 
 namespace szt {
 
@@ -13,7 +14,7 @@ void RegisterCommands(CMainFrame& frame) {
     RegisterPinyinCommands(frame);
     RegisterWordExpansionCommands(frame);
     RegisterTextToolCommands(frame);
-    RegisterWorksheetCommands(frame);
+    RegisterCopybookCommands(frame, RegisterWorksheetCommands(frame));
 }
 
 }  // namespace szt

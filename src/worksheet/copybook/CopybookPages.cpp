@@ -19,18 +19,16 @@ bool IsWritable(std::string_view item, const ItemRules& rules) {
 }
 
 std::string TablePage(const std::string& rows) {
-    std::string page(kPageHead);
-    page += kTableOpen;
+    std::string page(kTablePageHead);
     page += rows;
-    page += kTableClose;
-    page += kPageClose;
+    page += kTablePageTail;
     return page;
 }
 
 std::string FlowPage(const std::string& body) {
     std::string page(kPageHead);
     page += body;
-    page += kPageClose;
+    page += kPageTail;
     return page;
 }
 
@@ -38,14 +36,14 @@ std::string FlowPage(const std::string& body) {
 /// syllables of its example word, optionally the stroke build-up, then the model character
 /// and the two characters of the example word.
 std::string CharacterBlock(int i, std::string_view item, const ItemRules& rules, bool strokePictures) {
-    std::string out = Line(kPinYinImage, Decimal(i)) + Line(kPinYinImage, WordFirst(i)) +
-                      Line(kPinYinImage, WordSecond(i));
+    std::string out = Line(kPinYinImage, MainNo(i)) + Line(kPinYinImage, WordFirstNo(i)) +
+                      Line(kPinYinImage, WordSecondNo(i));
     if (strokePictures) {
         const int strokes = rules.strokeCount(item);
-        for (int j = 1; j <= strokes; ++j) out += Line(kStrokeImage, StrokeStep(i, j));
+        for (int j = 1; j <= strokes; ++j) out += Line(kStrokeImage, StrokeNo(i, j));
     }
     out += kBr;
-    out += Line(kHanZiImage, Decimal(i)) + Line(kHanZiImage, WordFirst(i)) + Line(kHanZiImage, WordSecond(i));
+    out += Line(kHanZiImage, MainNo(i)) + Line(kHanZiImage, WordFirstNo(i)) + Line(kHanZiImage, WordSecondNo(i));
     return out;
 }
 
@@ -56,13 +54,12 @@ std::string Repeat(const std::string& s, int times) {
 }
 
 std::string TracingAndGridPairs(int i, int pairs) {
-    return Repeat(Line(kHanZiImage, FourDigits(i)) + Line(kGridImage), pairs);
+    return Repeat(Line(kHanZiImage, TracingNo(i)) + Line(kGridImage), pairs);
 }
 
 }  // namespace
 
-std::string TracingRowsHtml(const std::vector<std::string>& items, CellSize size) {
-    const std::string_view cell = size == CellSize::Large ? kHanZiCell : kSmallHanZiCell;
+std::string TracingRowsHtml(const std::vector<std::string>& items) {
     std::string rows;
     bool rowOpen = false;
     int cells = 0;
@@ -77,7 +74,7 @@ std::string TracingRowsHtml(const std::vector<std::string>& items, CellSize size
             rowOpen = false;
             continue;
         }
-        rows += Line(cell, Decimal(static_cast<int>(i)));
+        rows += Line(kHanZiCell, MainNo(static_cast<int>(i)));
         if (++cells == kRowCells) {
             rows += kRowClose;
             rowOpen = false;
@@ -101,7 +98,7 @@ std::string FillInHtml(const std::vector<std::string>& items) {
                 next = j + 1;
                 break;
             }
-            rows += Line(kHanZiCell, Decimal(static_cast<int>(j)));
+            rows += Line(kHanZiCell, MainNo(static_cast<int>(j)));
             if (++cells == kRowCells) {
                 rows += kRowClose;
                 next = j + 1;
@@ -133,7 +130,7 @@ std::string TracingCopybookHtml(const std::vector<std::string>& items, const Ite
         const int index = static_cast<int>(i);
         ++counter;
         body += CharacterBlock(index, items[i], rules, strokePictures);
-        body += Repeat(Line(kHanZiImage, FourDigits(index)), 12);
+        body += Repeat(Line(kHanZiImage, TracingNo(index)), 12);
         body += kBr;
         if (counter % kCharactersBetweenGaps == 0) body += Line(kTracingGapImage) + std::string(kBr);
     }
@@ -168,9 +165,9 @@ std::string NameCopybookHtml(const std::vector<std::string>& items, const ItemRu
     // Stroke build-up and model of each character, with seven trace-and-write pairs.
     for (int i : name) {
         const int strokes = rules.strokeCount(items[static_cast<size_t>(i)]);
-        for (int j = 1; j <= strokes; ++j) body += Line(kStrokeImage, StrokeStep(i, j));
+        for (int j = 1; j <= strokes; ++j) body += Line(kStrokeImage, StrokeNo(i, j));
         body += kBr;
-        body += Line(kHanZiImage, Decimal(i));
+        body += Line(kHanZiImage, MainNo(i));
         body += TracingAndGridPairs(i, 7);
         body += kBr;
     }
@@ -184,7 +181,7 @@ std::string NameCopybookHtml(const std::vector<std::string>& items, const ItemRu
     // The whole name, from the tracing copies of the first n items.
     body += kBr;
     body += kBr;
-    auto tracing = [](int k) { return Line(kHanZiImage, FourDigits(k)); };
+    auto tracing = [](int k) { return Line(kHanZiImage, TracingNo(k)); };
     const std::string grid = Line(kGridImage);
     if (n == 2) {
         const std::string line =
@@ -211,7 +208,7 @@ std::string PairedGridHtml(const std::vector<std::string>& items) {
             rowOpen = true;
             pairs = 0;
         }
-        rows += Line(kHanZiCell, Decimal(static_cast<int>(i))) + Line(kGridCell);
+        rows += Line(kHanZiCell, MainNo(static_cast<int>(i))) + Line(kGridCell);
         if (++pairs == kPairsPerRow) {
             rows += kRowClose;
             rowOpen = false;

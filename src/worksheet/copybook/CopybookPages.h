@@ -5,7 +5,7 @@
 /// (PageHtml.h). Each function returns the whole page as GBK bytes; the page writers put it
 /// into the worksheet page file.
 ///
-///   TracingRowsHtml({gbk("春"), gbk("天"), "#"}, CellSize::Large);
+///   TracingRowsHtml({gbk("春"), gbk("天"), "#"});
 ///   // <tr>, HanZi0 and HanZi1 cells, </tr> inside the page frame
 #include <functional>
 #include <string>
@@ -21,11 +21,9 @@ struct ItemRules {
     std::function<int(std::string_view)> strokeCount;
 };
 
-enum class CellSize { Large, Small };  ///< 56-pixel cells (the sheet) or 28 (the answer)
-
-/// 描红 of the writing tab, and with small cells the answer of 填空: the lines of the text in
-/// rows of up to 16 cells.
-std::string TracingRowsHtml(const std::vector<std::string>& items, CellSize size);
+/// 描红 of the writing tab: the lines of the text in rows of up to 16 cells. Its answer-sized
+/// twin with 28-pixel cells, the answer of 填空, is SmallCharacterHtml.
+std::string TracingRowsHtml(const std::vector<std::string>& items);
 /// 填空: each text row below a spacer row.
 std::string FillInHtml(const std::vector<std::string>& items);
 /// 字帖: per character its head and 12 empty grids.

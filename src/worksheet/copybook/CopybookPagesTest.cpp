@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "testing/GbkLiteral.h"
+#include "worksheet/SheetPages.h"
 
 namespace szt::copybook {
 namespace {
@@ -94,34 +95,37 @@ ItemRules Rules(int strokes = 3) {
 }
 
 TEST(CopybookPagesTest, TracingRowsPageIsWrittenExactly) {
-    EXPECT_EQ(TracingRowsHtml({gbk("春"), "#"}, CellSize::Large),
+    EXPECT_EQ(TracingRowsHtml({gbk("春"), "#"}),
               "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=GB2312\"/>\n"
               "</head>\n<body>\n<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\">\n<tr>\n"
               "<td><img src=\".\\png\\HanZi0.png\" width=56px height=56px /></td>\n</tr>\n</table>\n</body>\n</html>\n");
 }
 
 TEST(CopybookPagesTest, TracingRowsBreakAtLineEndsAndAfterSixteenCells) {
-    const std::string amp = "&";
     struct Case {
         const char* what;
         std::vector<std::string> items;
-        CellSize size;
         std::string tokens;
     } cases[] = {
-        {"a line of 20 gives a full row and a row of 4", With(Characters(20), {{20, "#"}}), CellSize::Large,
+        {"a line of 20 gives a full row and a row of 4", With(Characters(20), {{20, "#"}}),
          "tr " + Span("C", 0, 16) + "/tr tr " + Span("C", 16, 20) + "/tr"},
         {"a line of exactly 16: its # arrives with no row open and gives an empty row",
-         With(Characters(16), {{16, "#"}, {17, gbk("天")}}), CellSize::Large,
-         "tr " + Span("C", 0, 16) + "/tr tr /tr tr C17"},
-        {"empty lines give empty rows", {"#", "#", gbk("春")}, CellSize::Large, "tr /tr tr /tr tr C2"},
+         With(Characters(16), {{16, "#"}, {17, gbk("天")}}), "tr " + Span("C", 0, 16) + "/tr tr /tr tr C17"},
+        {"empty lines give empty rows", {"#", "#", gbk("春")}, "tr /tr tr /tr tr C2"},
         {"blanks and punctuation get cells; the last line has no #",
-         {gbk("春"), amp, gbk("天"), gbk("，"), "#", gbk("来"), gbk("。")}, CellSize::Large,
-         "tr C0 C1 C2 C3 /tr tr C5 C6"},
-        {"the answer of 填空 uses small cells", With(Characters(17), {{3, "#"}}), CellSize::Small,
-         "tr c0 c1 c2 /tr tr " + Span("c", 4, 18) + ""},
-        {"nothing to write", {}, CellSize::Large, ""},
+         {gbk("春"), "&", gbk("天"), gbk("，"), "#", gbk("来"), gbk("。")}, "tr C0 C1 C2 C3 /tr tr C5 C6"},
+        {"nothing to write", {}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(TracingRowsHtml(c.items, c.size), Table(c.tokens)) << c.what;
+    for (const auto& c : cases) {
+        const std::string html = TracingRowsHtml(c.items);
+        EXPECT_EQ(html, Table(c.tokens)) << c.what;
+        // The answer of 填空 is the same page with 28-pixel cells.
+        std::string small = html;
+        for (size_t at = small.find("56px height=56px"); at != std::string::npos;
+             at = small.find("56px height=56px", at))
+            small.replace(at, 16, "28px height=28px");
+        EXPECT_EQ(SmallCharacterHtml(c.items), small) << c.what;
+    }
 }
 
 TEST(CopybookPagesTest, FillInGivesEveryTextRowASpacerRow) {
