@@ -9,6 +9,7 @@ namespace szt {
 CliCommandTable AllCliCommands() {
     CliCommandTable table;
     AddExtractionCliCommands(table);
+    AddExportCliCommands(table);
     return table;
 }
 

@@ -1,0 +1,156 @@
+// Export of a 400-character lesson as 看拼音写汉字 sheet plus answer sheet: how much the
+// program's own work (preparation jobs, pages, timer stages) adds to the converter's time
+// for the same two pages. Target: less than 30%.
+//
+// The program folder is generated: 400 characters with pinyin, tracing and answer images
+// (64×64 grayscale PNGs), the static images, and the converter of this build.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "cli/CliSession.h"
+#include "shell/CommandIds.h"
+#include "testing/FixtureFolder.h"
+#include "text/Encoding.h"
+#include "worksheet/PdfConverter.h"
+#include "worksheet/SheetPages.h"
+
+namespace szt {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string Chunk(const char* type, const std::string& data) {
+    auto be32 = [](uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    std::string body = std::string(type) + data;
+    uint32_t crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+    return be32(static_cast<uint32_t>(data.size())) + body + be32(crc);
+}
+
+/// A 64×64 grayscale PNG with a diagonal stroke whose position depends on `seed`.
+std::string Png(int seed) {
+    const int n = 64;
+    std::string raw;
+    for (int y = 0; y < n; ++y) {
+        raw += '\0';
+        for (int x = 0; x < n; ++x) raw += static_cast<char>(std::abs(x - (y + seed) % n) < 3 ? 0 : 255);
+    }
+    uLongf size = compressBound(raw.size());
+    std::string z(size, '\0');
+    compress(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), raw.size());
+    z.resize(size);
+    std::string ihdr = {0, 0, 0, n, 0, 0, 0, n, 8, 0, 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) + Chunk("IDAT", z) + Chunk("IEND", "");
+}
+
+struct Lesson {
+    std::string annotated;  // GBK
+};
+
+Lesson MakeFolder(const FixtureFolder& f, int characters) {
+    std::vector<FixtureFolder::Record> records;
+    std::vector<std::pair<std::string, std::string>> pinyin, gray, dark;
+    Lesson lesson;
+    int i = 0;
+    for (int lead = 0xB0; i < characters; ++lead)
+        for (int trail = 0xA1; trail <= 0xFE && i < characters; ++trail, ++i) {
+            const std::string gbk{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string c = GbkToUtf8(gbk), syllable = "py" + std::to_string(i);
+            records.push_back({c, syllable, "", "5", "", ""});
+            pinyin.push_back({syllable, Png(i)});
+            gray.push_back({c, Png(i + 7)});
+            dark.push_back({c, Png(i + 13)});
+            lesson.annotated += gbk + "(" + syllable + ")\n";
+            if (i % 20 == 19) lesson.annotated += "#(#)\n";
+        }
+    f.WriteCharInfo(records);
+    f.WriteLines("AppData/Common/BiaoDianFuHao.data", {"，", "。"});
+    f.WriteBlobStore("AppData/Common/PinYinPng.data", pinyin);
+    f.WriteBlobStore("AppData/Common/HanZiWeakGrayPng.data", gray);
+    f.WriteBlobStore("AppData/Common/BookWeakBlackHanZiPng.data", dark);
+    for (const char* name : {"AppData/Common/png/blank.png", "AppData/Common/png/HanZiGrid.png",
+                             "AppData/Common/png/PinYinGrid.png", "AppData/temp/Blank.png", "AppData/temp/HanZiGrid.png"})
+        f.WriteBytes(name, Png(1));
+    std::filesystem::copy_file(SZT_CONVERTER, f.Abs("AppData/Tools/wkhtmltopdf"));
+    std::filesystem::permissions(f.Abs("AppData/Tools/wkhtmltopdf"), std::filesystem::perms::owner_all);
+    return lesson;
+}
+
+bool ExportTimersArmed(const FakeTimerHost& timers) {
+    for (int id : {TimerIds::ExportPage, TimerIds::ExportWatch, TimerIds::AnswerPage, TimerIds::AnswerConvert})
+        if (timers.IsArmed(id)) return true;
+    return false;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_LookPinyinExport400(benchmark::State& state) {
+    if (!std::filesystem::exists(SZT_CONVERTER)) {
+        state.SkipWithError("the converter of this build is missing: " SZT_CONVERTER);
+        return;
+    }
+    FixtureFolder f;
+    const Lesson lesson = MakeFolder(f, 400);
+    double pipelineTotal = 0, converterTotal = 0;
+    for (auto _ : state) {
+        std::ostringstream notices;
+        CliSession session(f.Path(), notices);
+        session.App().LoadReferenceLists();
+        session.App().IgnorePolyphones = true;
+        auto& platform = session.Platform();
+        platform.worksheetAnnotated.SetText(lesson.annotated);
+        platform.worksheetTitle.SetText(Utf8ToGbk("速度"));
+
+        // The whole export as the CLI runs it, the timer clock following real time.
+        const auto start = Clock::now();
+        session.Frame().OnCommand(CommandIds::ID_PYHZ_MODE);
+        for (auto last = start; ExportTimersArmed(platform.timers) || session.App().JobRunning();) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            auto now = Clock::now();
+            platform.timers.Advance(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());
+            last = now;
+        }
+        platform.processes.WaitAll(600000);
+        const double pipeline = Seconds(Clock::now() - start);
+        if (platform.fileManager.Shown().empty()) {
+            state.SkipWithError(("export failed: " + notices.str()).c_str());
+            return;
+        }
+
+        // The converter alone on the same two pages.
+        const std::string temp = f.Abs("AppData/temp/");
+        std::filesystem::copy_file(temp + "HanZiTie.html", temp + "answer.html",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(temp + "sheet.html", std::ios::binary) << LookPinyinHtml(session.App().CharacterList);
+        const auto convertStart = Clock::now();
+        for (const char* page : {"sheet", "answer"}) {
+            auto id = platform.processes.Start(ConverterArguments(session.App().Paths(), temp + page + ".html",
+                                                                  temp + page + ".pdf", ConverterSettings{}));
+            if (id) platform.processes.Wait(*id, 600000);
+        }
+        const double converter = Seconds(Clock::now() - convertStart);
+        state.SetIterationTime(pipeline);
+        pipelineTotal += pipeline;
+        converterTotal += converter;
+        for (const auto& entry : std::filesystem::directory_iterator(f.Abs("ExportFileFolder")))
+            std::filesystem::remove(entry.path());
+    }
+    state.counters["converter_s"] = converterTotal / static_cast<double>(state.iterations());
+    state.counters["own_work_s"] = (pipelineTotal - converterTotal) / static_cast<double>(state.iterations());
+    state.counters["own_work_pct"] = 100.0 * (pipelineTotal - converterTotal) / converterTotal;
+    state.SetLabel("target: own_work_pct < 30");
+}
+BENCHMARK(BM_LookPinyinExport400)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace szt
+
+BENCHMARK_MAIN();

@@ -1,0 +1,197 @@
+// export: a lesson to worksheet PDFs through the same commands, jobs and stages as the
+// desktop program. The timer host's clock follows real time here, because the converter is
+// a real process whose progress the stages watch.
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <thread>
+
+#include "cli/CliCommands.h"
+#include "shell/CommandIds.h"
+#include "text/Encoding.h"
+#include "worksheet/AnnotatedList.h"
+#include "worksheet/ItemPredicates.h"
+#include "worksheet/ItemTokens.h"
+
+namespace szt {
+namespace {
+
+struct SheetKind {
+    const char* name;
+    int commandId;
+    bool annotated;  ///< works on the annotated list, which the CLI fills by 注音 when not given
+};
+
+constexpr SheetKind kSheetKinds[] = {
+    {"look-pinyin", CommandIds::ID_PYHZ_MODE, true},
+    {"look-character", CommandIds::ID_PINYIN_MODE, true},
+    {"tracing-rows", CommandIds::ID_TEXT_MIAOHONG, false},
+    {"fill-in", CommandIds::ID_FILL_TEXT_CIYU, false},
+    {"tracing-copybook", CommandIds::ID_HANZI_MIAOHONG, true},
+    {"copybook", CommandIds::ID_HANZI_CIZI_TIE, true},
+    {"tracing-grid", CommandIds::ID_HANZI_ZTMH, true},
+    {"name", CommandIds::ID_NAME_ZITIE, false},
+    {"sentence", CommandIds::ID_SENTENCE_ZITIE, false},
+};
+
+constexpr auto kExportTimeout = std::chrono::minutes(10);
+
+struct ExportOptions {
+    const SheetKind* kind = nullptr;
+    std::string title, marksFile, annotatedFile, lessonFile;
+    bool ignorePolyphones = false, strokePictures = false;
+};
+
+bool ParseExportOptions(CliContext& c, ExportOptions& o, std::string& error) {
+    const auto& a = c.options.arguments;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto value = [&](std::string& into) {
+            if (i + 1 >= a.size()) return error = a[i] + " needs a value", false;
+            into = a[++i];
+            return true;
+        };
+        std::string kind;
+        if (a[i] == "--sheet") {
+            if (!value(kind)) return false;
+            for (const auto& k : kSheetKinds)
+                if (kind == k.name) o.kind = &k;
+            if (!o.kind) return error = "unknown sheet kind: " + kind, false;
+        } else if (a[i] == "--title") {
+            if (!value(o.title)) return false;
+        } else if (a[i] == "--marks") {
+            if (!value(o.marksFile)) return false;
+        } else if (a[i] == "--annotated") {
+            if (!value(o.annotatedFile)) return false;
+        } else if (a[i] == "--ignore-polyphones") {
+            o.ignorePolyphones = true;
+        } else if (a[i] == "--stroke-pictures") {
+            o.strokePictures = true;
+        } else if (a[i].rfind("--", 0) == 0) {
+            return error = "unknown option: " + a[i], false;
+        } else if (o.lessonFile.empty()) {
+            o.lessonFile = a[i];
+        } else {
+            return error = "more than one LESSON", false;
+        }
+    }
+    if (!o.kind) return error = "needs --sheet KIND", false;
+    return true;
+}
+
+bool ExportTimersArmed(const FakeTimerHost& timers) {
+    for (int id : {TimerIds::RunAnnotation, TimerIds::ExportPage, TimerIds::ExportWatch, TimerIds::AnswerPage,
+                   TimerIds::AnswerConvert})
+        if (timers.IsArmed(id)) return true;
+    return false;
+}
+
+/// Lets the virtual clock follow real time until the stages and jobs have run out.
+bool RunStagesInRealTime(CliSession& session) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto now = Clock::now();
+        session.Platform().timers.Advance(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());
+        last = now;
+        if (!ExportTimersArmed(session.Platform().timers) && !session.App().JobRunning()) return true;
+        if (now - start > kExportTimeout) return false;
+    }
+}
+
+int Export(CliContext& c) {
+    ExportOptions o;
+    std::string error;
+    if (!ParseExportOptions(c, o, error)) return c.UsageError(error);
+    CliSession& session = c.session;
+    CMainFrame& frame = session.Frame();
+    HeadlessPlatform& platform = session.Platform();
+    if (!frame.HasCommand(o.kind->commandId)) {
+        c.err << "shizitie-cli: export: this build has no " << o.kind->name << " sheet\n";
+        return 1;
+    }
+
+    std::string lesson, marks, annotated;
+    if (!(o.lessonFile.empty() ? c.ReadInput(c.options.arguments.size(), lesson) : c.ReadFile(o.lessonFile, lesson)))
+        return 2;
+    if (!o.marksFile.empty() && !c.ReadFile(o.marksFile, marks)) return 2;
+    if (!o.annotatedFile.empty() && !c.ReadFile(o.annotatedFile, annotated)) return 2;
+    platform.worksheetLesson.SetText(lesson);
+    platform.worksheetTitle.SetText(Utf8ToGbk(o.title));
+    platform.worksheetMarks.SetText(marks);
+    platform.worksheetAnnotated.SetText(annotated);
+    if (o.ignorePolyphones) session.App().IgnorePolyphones = true;
+    if (o.strokePictures) frame.OnCommand(CommandIds::ID_USE_HANZI_BIHUA);
+
+    if (o.kind->annotated && annotated.empty()) {
+        // 注音 first, as the teacher would: the sheet then prints the annotated list.
+        frame.OnCommand(CommandIds::ID_GETPINYIN_FROMHANZI);
+        RunStagesInRealTime(session);
+        if (platform.worksheetAnnotated.GetText().empty()) {
+            session.FlushNotices();
+            return 1;
+        }
+    }
+    if (o.kind->commandId == CommandIds::ID_SENTENCE_ZITIE) {
+        // 句子字帖 prints the items of the previous export; in one CLI run that is the lesson.
+        CKadoHanZiApp& app = session.App();
+        if (auto items = BuildTokenList(lesson, ItemPredicates(app.Lists), app.Lists.PunctuationMarks))
+            app.CharacterList = std::move(*items);
+    }
+
+    platform.fileManager.SetEcho(&c.out);
+    frame.OnCommand(o.kind->commandId);
+    const bool started = ExportTimersArmed(platform.timers);
+    const bool finished = RunStagesInRealTime(session);
+    const bool converted = platform.processes.WaitAll(static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(kExportTimeout).count()));
+    session.FlushNotices();
+    platform.fileManager.SetEcho(nullptr);
+    if (!started) {
+        if (o.kind->annotated && HasUnsettledReadings(platform.worksheetAnnotated.GetText())) {
+            c.err << "shizitie-cli: export: settle these readings in an annotated list (--annotated FILE) "
+                     "or pass --ignore-polyphones:\n";
+            for (const auto& line : UnsettledLines(platform.worksheetAnnotated.GetText()))
+                c.err << "  " << GbkToUtf8(line) << "\n";
+        }
+        return 1;
+    }
+    if (!finished || !converted) {
+        c.err << "shizitie-cli: export: the converter did not finish in time\n";
+        return 1;
+    }
+    // The sheet was printed when the file manager was asked to show it; the answer sheet's
+    // conversion is not watched by the stages, so its result is checked here.
+    const std::vector<std::string>& shown = platform.fileManager.Shown();
+    if (shown.empty()) return 1;
+    const std::set<std::string> printed(shown.begin(), shown.end());
+    const std::string& converter = session.App().Paths().Get(PathId::PdfConverter);
+    int status = 0;
+    for (const auto& run : platform.processes.Started()) {
+        if (run.argv.empty() || run.argv[0] != converter || printed.count(run.argv.back())) continue;
+        std::error_code ec;
+        if (std::filesystem::file_size(run.argv.back(), ec) > 0 && !ec) {
+            c.out << run.argv.back() << "\n";
+        } else {
+            c.err << "shizitie-cli: export: the converter wrote no " << run.argv.back() << "\n";
+            status = 1;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+void AddExportCliCommands(CliCommandTable& table) {
+    table["export"] = {
+        "export --sheet KIND [--title T] [--marks FILE] [--annotated FILE] [--ignore-polyphones] "
+        "[--stroke-pictures] [LESSON]\n"
+        "                           worksheet PDFs of a lesson; prints each PDF's path (sheet, then answer).\n"
+        "                           KIND: look-pinyin look-character tracing-rows fill-in tracing-copybook\n"
+        "                           copybook tracing-grid name sentence",
+        Export};
+}
+
+}  // namespace szt
