@@ -5,6 +5,7 @@
 namespace szt {
 
 void AddExtractionCliCommands(CliCommandTable& table);
+void AddTextToolCliCommands(CliCommandTable& table);
 void AddExportCliCommands(CliCommandTable& table);
 
 /// The whole table, in the order the functions above are called.

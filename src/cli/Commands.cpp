@@ -9,6 +9,7 @@ namespace szt {
 CliCommandTable AllCliCommands() {
     CliCommandTable table;
     AddExtractionCliCommands(table);
+    AddTextToolCliCommands(table);
     AddExportCliCommands(table);
     return table;
 }

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "cli/Commands.h"
+#include "testing/FixtureFolder.h"
+
+namespace szt {
+namespace {
+
+struct Run {
+    int status;
+    std::string out, err;
+};
+
+Run Cli(const FixtureFolder& f, std::vector<std::string> args, const std::string& input = "") {
+    std::string error;
+    auto options = ParseCliOptions(args, error);
+    if (!options) return {2, "", error};
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    int status = RunCliCommand(*options, f.Path(), in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(TextToolCli, AnnotatePrintsThePaneAndReportsUnsettledLines) {
+    auto f = FixtureFolder::Standard();
+    auto r = Cli(f, {"annotate"}, "银行\n第3课 行");
+    EXPECT_EQ(r.status, 0);
+    // 第, 三 and 课 have no records here: they stay one item, their own "pinyin".
+    EXPECT_EQ(r.out, "银(yín)\n行(háng)\n#(#)\n第三课(第三课)\n&(&)\n行(xíng*háng)\n");
+    EXPECT_TRUE(Has(r.err, "请确定多音字的读音。\n"));
+    EXPECT_TRUE(Has(r.err, "行(xíng*háng)\n"));
+    EXPECT_FALSE(Has(r.err, "银(yín)"));
+
+    r = Cli(f, {"annotate"}, "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Has(r.err, "请先导入文本！"));
+}
+
+TEST(TextToolCli, PinyinPutsAPinyinLineUnderEachLine) {
+    auto f = FixtureFolder::Standard();
+    auto r = Cli(f, {"pinyin"}, "春天来了\n大熊猫，银行");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "春天来了\nchūn tiān lái le*liǎo\n大熊猫，银行\ndà xióng māo， yín háng\n");
+}
+
+TEST(TextToolCli, ExpandTakesComboTexts) {
+    auto f = FixtureFolder::Standard();
+    EXPECT_EQ(Cli(f, {"expand"}, "春天").out, "春天\n天空\n");
+    EXPECT_EQ(Cli(f, {"expand", "--two", "0个", "--four", "0"}, "春天").status, 1);
+    auto r = Cli(f, {"expand", "--five", "1"}, "春天");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(Has(r.err, "unknown option --five"));
+}
+
+TEST(TextToolCli, SplitMergeShuffleAndMark) {
+    auto f = FixtureFolder::Standard();
+    EXPECT_EQ(Cli(f, {"split"}, "他说：“走吧。”我们走了。").out, "他说：“走吧。”\n我们走了。\n");
+    EXPECT_EQ(Cli(f, {"split", "--symbol", "，"}, "春天，夏天，秋天").out, "春天，\n夏天，\n秋天\n");
+    EXPECT_EQ(Cli(f, {"merge"}, "0123456789\n0123456789\n0123456789\n").out, "0123456789&0123456789\n0123456789\n");
+    EXPECT_EQ(Cli(f, {"shuffle"}, "春天\n\n春天\n").out, "春天\n");
+
+    f.WriteBytes("items.txt", "春天\n\n春天\n吹\n");
+    EXPECT_EQ(Cli(f, {"mark", "--items", f.Abs("items.txt")}, "春天来了，春风吹").out, "春天\n吹\n");
+    EXPECT_EQ(Cli(f, {"mark"}, "x").status, 2);
+    EXPECT_EQ(Cli(f, {"mark", "--items", f.Abs("missing.txt")}, "x").status, 2);
+}
+
+TEST(TextToolCli, SampleLessonWithTheFixtureStores) {
+    auto f = FixtureFolder::Standard();
+    const std::string lesson =
+        (std::filesystem::path(__FILE__).parent_path() / "../../examples/sample-lesson.txt").lexically_normal().string();
+
+    auto r = Cli(f, {"annotate", lesson});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(Has(r.out, "春(chūn)\n天(tiān)\n来(lái)\n了(le*liǎo)\n#(#)\n")) << "the title line";
+    EXPECT_TRUE(Has(r.out, "，(，)\n")) << r.out;
+    EXPECT_TRUE(Has(r.out, "美丽的(měi丽的)\n")) << "characters without a record stay with the one before";
+    EXPECT_TRUE(Has(r.err, "请确定多音字的读音。\n了(le*liǎo)\n"));
+
+    r = Cli(f, {"pinyin", lesson});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 10) << "five lines, each with its pinyin line";
+    EXPECT_TRUE(Has(r.out, "春天来了\nchūn tiān lái le*liǎo\n"));
+}
+
+}  // namespace
+}  // namespace szt
