@@ -119,6 +119,18 @@ TEST(CopybookJobs, CopybooksWriteModelTracingCopyAndExampleWord) {
     }
 }
 
+TEST_F(CopybookJobsTest, ACharacterWithoutATwoCharacterWordKeepsWhatAnEarlierExportLeft) {
+    // 美 has no basic word and no two-character dictionary word; 熊's only words have three
+    // and two characters, the two-character 熊猫 is picked at random.
+    app.CharacterList = {gbk("美"), gbk("熊")};
+    app.PinyinList = {gbk("měi"), gbk("xióng")};
+    Leave("HanZi00000", "EARLIER");
+    PrepareCopybook(app, CopybookStyle::Copybook);
+    ExpectImages({{"HanZi00000", "EARLIER"}, {"HanZi01111", kNone}, {"PinYin00000", kNone},
+                  {"HanZi10000", "GRID"}, {"HanZi11111", "GRID"}},
+                 "job 5");
+}
+
 TEST_F(CopybookJobsTest, StrokePicturesFollowTheSwitchAndFallBackToBlank) {
     app.CharacterList = {gbk("春")};
     app.PinyinList = {gbk("chūn")};
