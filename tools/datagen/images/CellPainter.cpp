@@ -48,8 +48,8 @@ uint8_t Blend(uint8_t from, uint8_t to, int step) { return static_cast<uint8_t>(
 std::vector<uint8_t> GridMask(Grid grid, int width, int height) {
     std::vector<uint8_t> mask(static_cast<size_t>(width) * height, 0);
     if (grid == Grid::None) return mask;
-    const int border = std::max(2, width / 75);
-    const int thin = std::max(1, width / 150);
+    const int border = std::max(2, width / 56);
+    const int thin = std::max(1, width / 112);
     const int dash = std::max(3, width / 28);
     if (grid == Grid::FourLine) {
         // Four lines splitting the height into a tone-mark band, the x-height band and a

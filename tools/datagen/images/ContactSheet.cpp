@@ -93,6 +93,8 @@ void WriteContactSheet(const QString& programFolder, const QString& outputPng) {
         sheet.Label(QStringLiteral("%1  %2").arg(style.kind).arg(QString::fromStdString(style.file)));
         if (style.subject == Subject::Character) {
             for (const std::string& key : characters) sheet.Put(Decode(ReadBlob(store, key)), 112, 112);
+            if (style.kind == 11 || style.kind == 13)
+                for (const char* key : {"的1", "的2", "想1", "想2"}) sheet.Put(Decode(ReadBlob(store, key)), 112, 112);
             sheet.NextRow(112);
         } else {
             for (const std::string& key : syllables) sheet.Put(Decode(ReadBlob(store, key)), 112, 56);

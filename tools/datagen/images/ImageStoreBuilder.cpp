@@ -15,6 +15,7 @@
 #include "BlobStoreWriter.h"
 #include "CellPainter.h"
 #include "CharacterSet.h"
+#include "ComponentImages.h"
 #include "ImageStyles.h"
 #include "StaticAssets.h"
 #include "StrokePictures.h"
@@ -68,7 +69,8 @@ QString SourceFingerprint(const ImageSources& sources, const QString& programFol
                                sources.strokeData + "/package.json",
                                sources.fontRegular,
                                sources.fontBold,
-                               programFolder + "/AppData/Common/BiaoDianFuHao.data"};
+                               programFolder + "/AppData/Common/BiaoDianFuHao.data",
+                               programFolder + "/AppData/Common/HanZiForm.data"};
     for (const QString& f : files) {
         const QFileInfo info(f);
         text += QStringLiteral("%1 %2 %3\n").arg(f).arg(info.exists() ? info.size() : -1).arg(
@@ -145,6 +147,32 @@ BuildReport BuildImageStores(const ImageSources& sources, const QString& program
                 for (size_t k = 0; k < pngs.size(); ++k) writers[k]->Add(keys[begin + i], pngs[k]);
             });
         }
+        // Component pictures join the two component kinds under "character + number".
+        auto writerOf = [&](int kind) {
+            for (size_t k = 0; k < charStyles.size(); ++k)
+                if (charStyles[k]->kind == kind) return writers[k].get();
+            throw std::logic_error("no store for kind " + std::to_string(kind));
+        };
+        BlobStoreWriter* highlighted = writerOf(11);
+        BlobStoreWriter* alone = writerOf(13);
+        const std::vector<ComponentForm> forms = ReadComponentForms(programFolder);
+        InBatches(forms.size(), [&](size_t i) {
+            std::vector<std::pair<std::string, std::string>> pngs;  // highlighted, alone per component
+            const auto strokes = LoadStrokes(sources.strokeData, QString::fromStdString(forms[i].character));
+            if (!strokes || forms[i].ranges.back().second > static_cast<int>(strokes->size())) return pngs;
+            const auto paths = StrokePaths(*strokes);
+            for (const auto& range : forms[i].ranges)
+                pngs.emplace_back(EncodePng(HighlightedComponent(paths, range, kCellSize)),
+                                  EncodePng(ComponentAlone(paths, range, kCellSize)));
+            return pngs;
+        }, [&](size_t i, const std::vector<std::pair<std::string, std::string>>& pngs) {
+            for (size_t j = 0; j < pngs.size(); ++j) {
+                const std::string key = forms[i].character + std::to_string(j + 1);
+                highlighted->Add(key, pngs[j].first);
+                alone->Add(key, pngs[j].second);
+            }
+            report.componentPictures += pngs.size();
+        });
         for (auto& w : writers) w->Commit();
     }
 

@@ -16,7 +16,8 @@ struct ImageSources {
 };
 
 struct BuildReport {
-    size_t characters = 0, pinyin = 0, punctuation = 0, components = 0, strokePictures = 0, movies = 0;
+    size_t characters = 0, pinyin = 0, punctuation = 0, components = 0, componentPictures = 0, strokePictures = 0,
+           movies = 0;
     std::vector<std::string> withoutStrokes;  ///< characters the stroke source lacks
 };
 

@@ -76,8 +76,9 @@ int main(int argc, char** argv) {
         clock.start();
         const auto report = szt::datagen::BuildImageStores(in, out, full);
         std::printf("images: %zu characters, %zu punctuation marks, %zu components, %zu syllables, "
-                    "%zu stroke pictures, %zu stroke movies in %.1f s\n",
-                    report.characters, report.punctuation, report.components, report.pinyin, report.strokePictures,
+                    "%zu component pictures, %zu stroke pictures, %zu stroke movies in %.1f s\n",
+                    report.characters, report.punctuation, report.components, report.pinyin,
+                    report.componentPictures, report.strokePictures,
                     report.movies, clock.elapsed() / 1000.0);
         if (!report.withoutStrokes.empty()) {
             std::printf("images: no stroke data for %zu characters:", report.withoutStrokes.size());
