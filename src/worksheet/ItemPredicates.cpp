@@ -17,7 +17,7 @@ ItemPredicates::ItemPredicates(const ReferenceLists& lists)
 
 ItemPredicates::ItemPredicates(const std::vector<std::string>& charInfoLines,
                                const std::vector<std::string>& punctuationMarks)
-    : marks_(punctuationMarks.begin(), punctuationMarks.end()) {
+    : charInfoLines_(&charInfoLines), marks_(punctuationMarks.begin(), punctuationMarks.end()) {
     for (size_t i = 0; i < charInfoLines.size(); i += kRecordStride) {
         const std::string& c = charInfoLines[i];
         if (c.empty()) continue;

@@ -20,7 +20,8 @@ namespace szt {
 
 class ItemPredicates {
 public:
-    /// Takes what it needs from the lists; later changes of the lists are not seen.
+    /// Takes what it needs from the lists, which must outlive it (the token split reads the
+    /// character records); later changes of the lists are not seen by the two tests.
     explicit ItemPredicates(const ReferenceLists& lists);
     ItemPredicates(const std::vector<std::string>& charInfoLines, const std::vector<std::string>& punctuationMarks);
 
@@ -28,8 +29,10 @@ public:
     bool Punctuation(std::string_view text) const;
     /// True when `character` (one character) has a character record.
     bool HasRecord(std::string_view character) const { return recordChars_.count(std::string(character)) != 0; }
+    const std::vector<std::string>& CharInfoLines() const { return *charInfoLines_; }
 
 private:
+    const std::vector<std::string>* charInfoLines_;
     std::unordered_set<std::string> recordChars_;
     /// Record lines that are not one character (never in good data) are removed literally.
     std::vector<std::string> otherRecordKeys_;

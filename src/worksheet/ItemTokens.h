@@ -12,9 +12,9 @@
 
 namespace szt {
 
-/// Puts every character with a record, every punctuation mark and every MaskChar at the
-/// start of its own piece (what follows them up to the next such item stays attached), and
-/// returns the trimmed pieces that are not empty, in order.
+/// SplitTokens of the annotation, as pieces: every character with a record, every
+/// punctuation mark and every MaskChar starts a piece (what follows it up to the next such
+/// item stays attached); the trimmed pieces that are not empty, in order.
 std::vector<std::string> SplitItemTokens(std::string_view text, const ItemPredicates& is,
                                          const std::vector<std::string>& punctuationMarks);
 
