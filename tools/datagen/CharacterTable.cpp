@@ -1,0 +1,109 @@
+#include "CharacterTable.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "text/Encoding.h"
+
+namespace szt::datagen {
+
+std::vector<std::string> OrderReadings(const std::vector<std::string>& tableReadings,
+                                       const std::vector<std::string>& customary) {
+    std::vector<std::string> out;
+    for (const auto& c : customary)
+        if (tableReadings.empty() || std::find(tableReadings.begin(), tableReadings.end(), c) != tableReadings.end()) {
+            out.push_back(c);
+            break;
+        }
+    for (const auto& r : tableReadings)
+        if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+    return out;
+}
+
+std::string PrecomposedReading(std::string reading) {
+    // Unihan writes the tones of the syllabic nasals with combining marks; GBK has them precomposed.
+    static const std::pair<const char*, const char*> kForms[] = {
+        {"n\u0301", "ń"}, {"n\u030C", "ň"}, {"n\u0300", "ǹ"}, {"m\u0301", "ḿ"}};
+    for (const auto& [from, to] : kForms)
+        for (size_t p; (p = reading.find(from)) != std::string::npos;) reading.replace(p, std::string(from).size(), to);
+    return reading;
+}
+
+std::string SchoolStrokeName(const std::string& sourceName) {
+    std::string name = sourceName.substr(0, sourceName.find('|'));
+    if (name == "点2") return "提";
+    return name;
+}
+
+CharacterTable::CharacterTable(const TextSources& sources) {
+    for (const auto& [ch, u] : sources.unihan) {
+        if (u.tghPosition <= 0 || !FitsGbk(ch)) continue;
+        CharacterEntry e;
+        e.character = ch;
+        e.tghPosition = u.tghPosition;
+        // pinyin-pro's reading of the character alone reflects modern usage best (长 cháng, 的 de);
+        // Unihan's customary reading decides where it has none.
+        std::vector<std::string> customary = u.mandarin;
+        if (auto single = sources.completeReadings.find(ch); single != sources.completeReadings.end())
+            customary.insert(customary.begin(), single->second.pinyin);
+        for (const auto& r : OrderReadings(u.tghReadings, customary))
+            if (std::string p = PrecomposedReading(r); FitsGbk(p)) e.readings.push_back(p);
+        if (auto r = sources.schoolRadicals.find(ch); r != sources.schoolRadicals.end())
+            e.radical = r->second;
+        else if (sources.radicalCharacters.count(ch))
+            e.radical = ch;
+        else
+            e.radical = u.kangxiRadical;
+        if (!FitsGbk(e.radical)) e.radical = u.kangxiRadical;
+        // The outlines are what the stroke pictures draw, so their count wins.
+        auto outline = sources.outlines.find(ch);
+        e.strokes = outline != sources.outlines.end() ? outline->second.strokes : u.totalStrokes;
+        if (auto names = sources.strokeNames.find(ch);
+            names != sources.strokeNames.end() && static_cast<int>(names->second.size()) == e.strokes) {
+            for (const auto& n : names->second) e.strokeNames.push_back(SchoolStrokeName(n));
+        }
+        e.grade = u.gradeLevel;
+        for (const auto& t : u.traditional) {
+            auto tu = sources.unihan.find(t);
+            if (tu != sources.unihan.end() && tu->second.gradeLevel > 0 && (e.grade == 0 || tu->second.gradeLevel < e.grade))
+                e.grade = tu->second.gradeLevel;
+        }
+        if (auto f = sources.frequencyRank.find(ch); f != sources.frequencyRank.end()) e.frequencyRank = f->second;
+        if (e.readings.empty()) continue;
+        entries_.push_back(std::move(e));
+    }
+
+    // Teaching order: level-one characters with a school grade by grade, then the rest of level
+    // one, then the other levels; frequency decides within each group.
+    auto key = [](const CharacterEntry& e) {
+        int group = !e.LevelOne() ? 2 : e.grade > 0 ? 0 : 1;
+        int freq = e.frequencyRank > 0 ? e.frequencyRank : 1000000;
+        return std::make_tuple(group, group == 0 ? e.grade : 0, freq, e.tghPosition);
+    };
+    std::sort(entries_.begin(), entries_.end(),
+              [&](const CharacterEntry& a, const CharacterEntry& b) { return key(a) < key(b); });
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].rank = static_cast<int>(i + 1);
+        index_[entries_[i].character] = i;
+    }
+
+    auto addPair = [&](const CharPair& p, std::vector<std::string> CharacterEntry::*list) {
+        auto a = index_.find(p.first), b = index_.find(p.second);
+        if (a == index_.end() || b == index_.end() || p.first == p.second) return;
+        auto add = [&](CharacterEntry& e, const std::string& other) {
+            auto& l = e.*list;
+            if (std::find(l.begin(), l.end(), other) == l.end()) l.push_back(other);
+        };
+        add(entries_[a->second], p.second);
+        add(entries_[b->second], p.first);
+    };
+    for (const auto& p : sources.synonyms) addPair(p, &CharacterEntry::synonyms);
+    for (const auto& p : sources.antonyms) addPair(p, &CharacterEntry::antonyms);
+}
+
+const CharacterEntry* CharacterTable::Find(const std::string& character) const {
+    auto it = index_.find(character);
+    return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+}  // namespace szt::datagen

@@ -1,0 +1,110 @@
+// Unit tests of the generator's text rules: pinyin forms, gloss cleaning, candidate lists.
+#include <gtest/gtest.h>
+
+#include "Candidates.h"
+#include "CharacterTable.h"
+#include "Components.h"
+#include "Pinyin.h"
+#include "PracticeWords.h"
+#include "TextSources.h"
+#include "WordDictionary.h"
+
+namespace szt::datagen {
+namespace {
+
+TEST(PinyinTest, NumberedSyllablesBecomeMarked) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"yin2", "yín"}, {"hang2", "háng"}, {"lu:4", "lǜ"}, {"nv3", "nǚ"}, {"gou3", "gǒu"}, {"liu2", "liú"},
+        {"gui4", "guì"}, {"xue2", "xué"}, {"ma5", "ma"}, {"r5", "er"}, {"Bei3", "běi"}, {"er4", "èr"},
+        {"ao4", "ào"}, {"3C", ""}, {"yi1,", ""}, {"", ""}, {"xx9", ""}};
+    for (auto [in, out] : cases) EXPECT_EQ(NumberedToMarked(in), out) << in;
+}
+
+TEST(PinyinTest, ToneSplitAndJoinAreInverse) {
+    for (const char* s : {"yín", "lǜ", "zhuāng", "guǒ", "ma", "ér", "xiōng"}) {
+        ToneSplit t = SplitTone(s);
+        EXPECT_EQ(JoinTone(t.plain, t.tone), s) << s;
+    }
+    EXPECT_EQ(SplitTone("lǜ").plain, "lü");
+    EXPECT_EQ(SplitTone("lǜ").tone, 4);
+    EXPECT_EQ(SplitTone("ňg").plain, "ng");
+    EXPECT_EQ(SplitTone("ňg").tone, 3);
+    for (const char* s : {"ńg", "hng", "ḿ", "ér"}) EXPECT_TRUE(IsMarkedSyllable(s)) << s;
+    for (const char* s : {"c", "3", "ab1"}) EXPECT_FALSE(IsMarkedSyllable(s)) << s;
+}
+
+TEST(PinyinTest, YiAndBuGetTheirOwnTonesBack) {
+    std::vector<std::string> chars = {"一", "个", "不", "对", "一"};
+    std::vector<std::string> syllables = {"yí", "gè", "bú", "duì", "yì"};
+    RestoreCitationTones(chars, syllables);
+    EXPECT_EQ(syllables, (std::vector<std::string>{"yī", "gè", "bù", "duì", "yī"}));
+    std::vector<std::string> odd = {"bū", "ér"};
+    RestoreCitationTones({"不", "儿"}, odd);
+    EXPECT_EQ(odd[0], "bù");
+    // The neutral tone of 看一看 and 对不起 is a reading of its own, not a tone change.
+    std::vector<std::string> neutral = {"kàn", "yi", "kàn"};
+    RestoreCitationTones({"看", "一", "看"}, neutral);
+    EXPECT_EQ(neutral[1], "yi");
+}
+
+TEST(PinyinTest, CedictSyllablesMustMatchTheCharacters) {
+    EXPECT_EQ(CedictSyllables("yin2 hang2", 2), (std::vector<std::string>{"yín", "háng"}));
+    EXPECT_TRUE(CedictSyllables("yin2 hang2", 3).empty());
+    EXPECT_TRUE(CedictSyllables("san1 C", 2).empty());
+}
+
+TEST(GlossTest, ClassifiersAndTraditionalFormsGo) {
+    EXPECT_EQ(CleanGlosses({"bank", "CL:家[jia1],個|个[ge4]", "see 銀行|银行[yin2 hang2]"}), "bank; see 银行");
+    EXPECT_EQ(CleanGlosses({"a", "b", "c"}, 2), "a; b");
+    EXPECT_EQ(CleanGlosses({"CL:隻|只[zhi1]"}), "");
+}
+
+TEST(ReadingsTest, CustomaryReadingLeads) {
+    EXPECT_EQ(OrderReadings({"háng", "xíng"}, {"xíng"}), (std::vector<std::string>{"xíng", "háng"}));
+    // A customary reading outside the standard table does not sneak in.
+    EXPECT_EQ(OrderReadings({"ā"}, {"à"}), (std::vector<std::string>{"ā"}));
+    EXPECT_EQ(PrecomposedReading("n\u030Cg"), "ňg");
+    EXPECT_EQ(SchoolStrokeName("竖折撇|竖折折"), "竖折撇");
+    EXPECT_EQ(SchoolStrokeName("点2"), "提");
+}
+
+TEST(CandidatesTest, ConfusableSyllablesFollowTheClassroomRules) {
+    std::vector<std::string> known = {"zhāng", "zāng", "zhàng", "zhān", "nǎo", "lǎo", "shí", "sí", "chī", "qīng", "qīn"};
+    EXPECT_EQ(ConfusableSyllables("zhāng", known), (std::vector<std::string>{"zāng", "zhān", "zhàng"}));
+    EXPECT_EQ(ConfusableSyllables("nǎo", known), (std::vector<std::string>{"lǎo"}));
+    EXPECT_EQ(ConfusableSyllables("shí", known), (std::vector<std::string>{"sí"}));
+    EXPECT_EQ(ConfusableSyllables("qīng", known), (std::vector<std::string>{"qīn"}));
+    EXPECT_TRUE(ConfusableSyllables("chī", known).empty());
+}
+
+TEST(ComponentsTest, StrokeGroupsWriteRanges) {
+    EXPECT_EQ(StrokeGroups({{1, 3}, {4, 11}}), "[1-3][4-11]");
+    EXPECT_EQ(StrokeGroups({{1, 1}, {2, 5}}), "[1][2-5]");
+}
+
+TEST(ChainTest, RunsLinkLastAndFirstCharacters) {
+    std::vector<std::string> words = {"天空", "空气", "气球", "球场", "学校", "场地", "地图"};
+    auto lines = BuildWordChains(words, 3, 10, 5);
+    EXPECT_EQ(lines, (std::vector<std::string>{"天空", "空气", "气球", "球场", "场地", "地图", "***"}));
+    // A run shorter than the minimum is not written.
+    EXPECT_TRUE(BuildWordChains({"学校", "校园"}, 3, 10, 5).empty());
+}
+
+TEST(SourcesTest, PairListsRejectMalformedTokens) {
+    auto pairs = ParseCharPairs("# comment\n大/小 多/少 # more\n\n上/下\n");
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_EQ(pairs[2].first, "上");
+    EXPECT_THROW(ParseCharPairs("大小"), std::runtime_error);
+    EXPECT_THROW(ParseCharPairs("大/"), std::runtime_error);
+}
+
+TEST(SourcesTest, CedictLinesParse) {
+    auto entries = ParseCedict("# header\n銀行 银行 [yin2 hang2] /bank/CL:家[jia1]/\nbroken line\n");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].simplified, "银行");
+    EXPECT_EQ(entries[0].numberedPinyin, "yin2 hang2");
+    EXPECT_EQ(entries[0].glosses, (std::vector<std::string>{"bank", "CL:家[jia1]"}));
+}
+
+}  // namespace
+}  // namespace szt::datagen
