@@ -145,6 +145,17 @@ TEST_F(ExportPipelineTest, AConverterThatEndsWithoutAPdfIsReportedAndStopsTheSta
     EXPECT_NE(app.JobKind, JobKinds::LookCharacterAnswer) << "no answer sheet after a failure";
 }
 
+TEST_F(ExportPipelineTest, AJobKindWithoutADocumentIsOnlyAwaited) {
+    app.JobKind = JobKinds::TestGeneration;
+    app.JobDone = 1;
+    frame.SetTimer(TimerIds::ExportPage, 100);
+    platform.timers.Advance(100);
+    EXPECT_FALSE(platform.timers.IsArmed(TimerIds::ExportPage));
+    EXPECT_FALSE(platform.timers.IsArmed(TimerIds::ExportWatch));
+    EXPECT_FALSE(std::filesystem::exists(f.Abs("AppData/temp/HanZiTie.html")));
+    EXPECT_TRUE(platform.processes.Started().empty());
+}
+
 TEST_F(ExportPipelineTest, StrokePictureSwitchToggles) {
     EXPECT_FALSE(app.UseStrokePictures);
     frame.OnCommand(CommandIds::ID_USE_HANZI_BIHUA);
