@@ -8,6 +8,7 @@
 #include "text/Encoding.h"
 #include "text/Trim.h"
 #include "worksheet/ExportNaming.h"
+#include "worksheet/WorksheetCommands.h"
 
 namespace szt {
 namespace {
@@ -27,6 +28,8 @@ void ExportPipeline::Install() {
 
 bool ExportPipeline::StartExport(int studyMode, int jobKind) {
     CKadoHanZiApp& app = frame_.App();
+    // The running job's own stage reads JobKind when it ends; it must not change under it.
+    if (!ListsFree(frame_)) return false;
     app.StudyMode = studyMode;
     app.JobKind = jobKind;
     if (!app.StartPreparationJob()) return false;
@@ -98,6 +101,7 @@ void ExportPipeline::OnExportWatch() {
 void ExportPipeline::StartAnswerSheet() {
     CKadoHanZiApp& app = frame_.App();
     answerPath_ = AnswerPdfPath(pdfPath_);
+    if (!ListsFree(frame_)) return;
     app.JobKind = current_->answerJobKind;
     if (!app.StartPreparationJob()) return;
     frame_.SetTimer(TimerIds::AnswerPage, kStageMs);

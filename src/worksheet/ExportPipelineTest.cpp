@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <thread>
 
@@ -154,6 +155,21 @@ TEST_F(ExportPipelineTest, AJobKindWithoutADocumentIsOnlyAwaited) {
     EXPECT_FALSE(platform.timers.IsArmed(TimerIds::ExportWatch));
     EXPECT_FALSE(std::filesystem::exists(f.Abs("AppData/temp/HanZiTie.html")));
     EXPECT_TRUE(platform.processes.Started().empty());
+}
+
+TEST_F(ExportPipelineTest, AnExportWhileAJobRunsIsRefusedAndLeavesTheJobKind) {
+    std::promise<void> release;
+    auto gate = release.get_future().share();
+    app.JobKind = JobKinds::TestGeneration;
+    ASSERT_TRUE(app.StartJob([gate] { gate.wait(); }));
+    ExportPipeline pipeline(frame);
+    EXPECT_FALSE(pipeline.StartExport(StudyModes::LookPinyinExport, JobKinds::LookPinyin));
+    EXPECT_EQ(app.JobKind, JobKinds::TestGeneration);
+    EXPECT_FALSE(platform.timers.IsArmed(TimerIds::ExportPage));
+    platform.timers.Advance(100);
+    EXPECT_EQ(platform.subtitle.Text(), gbk("请等待当前任务完成后再试！"));
+    release.set_value();
+    app.WaitForJob();
 }
 
 TEST_F(ExportPipelineTest, StrokePictureSwitchToggles) {
