@@ -10,22 +10,11 @@
 #include "worksheet/ExportPipeline.h"
 #include "worksheet/ItemPredicates.h"
 #include "worksheet/MarkFlags.h"
+#include "worksheet/SheetDocuments.h"
 #include "worksheet/SheetJobs.h"
-#include "worksheet/SheetPages.h"
 
 namespace szt {
 namespace {
-
-void AddSheetDocuments(DocumentTable& documents) {
-    documents.Add(JobKinds::LookPinyin,
-                  {Utf8ToGbk("_看拼音写汉字"), [](CKadoHanZiApp& app) { return LookPinyinHtml(app.CharacterList); },
-                   JobKinds::LookPinyinAnswer,
-                   [](CKadoHanZiApp& app) { return SmallCharacterHtml(app.CharacterList); }});
-    documents.Add(JobKinds::LookCharacter,
-                  {Utf8ToGbk("_汉字注音"), [](CKadoHanZiApp& app) { return LookCharacterHtml(app.CharacterList); },
-                   JobKinds::LookCharacterAnswer,
-                   [](CKadoHanZiApp& app) { return PinyinAnswerHtml(app.CharacterList); }});
-}
 
 void ExportSheet(CMainFrame& frame, ExportPipeline& pipeline, int studyMode, int jobKind, bool withMarks) {
     if (!ListsFree(frame) || !AnnotatedListReady(frame)) return;
