@@ -2,6 +2,11 @@
 // program's own work (preparation jobs, pages, timer stages) adds to the converter's time
 // for the same two pages. Target: less than 30%.
 //
+// converter_s is the time the two converter runs of the export took; converter_alone_s the
+// converter on the same two pages started directly, for comparison (on a busy machine the
+// two differ by more than the program's own work, which is why the share is computed from
+// the runs inside the export).
+//
 // The program folder is generated: 400 characters with pinyin, tracing and answer images
 // (64×64 grayscale PNGs), the static images, and the converter of this build.
 #include <benchmark/benchmark.h>
@@ -10,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -99,7 +105,7 @@ void BM_LookPinyinExport400(benchmark::State& state) {
     }
     FixtureFolder f;
     const Lesson lesson = MakeFolder(f, 400);
-    double pipelineTotal = 0, converterTotal = 0;
+    double pipelineTotal = 0, converterTotal = 0, aloneTotal = 0;
     for (auto _ : state) {
         std::ostringstream notices;
         CliSession session(f.Path(), notices);
@@ -109,18 +115,32 @@ void BM_LookPinyinExport400(benchmark::State& state) {
         platform.worksheetAnnotated.SetText(lesson.annotated);
         platform.worksheetTitle.SetText(Utf8ToGbk("速度"));
 
-        // The whole export as the CLI runs it, the timer clock following real time.
+        // The whole export as the CLI runs it, the timer clock following real time. The
+        // converter processes are timed from their start to their end as seen from here, so
+        // the program's own work is what remains of the export's time.
         const auto start = Clock::now();
+        std::map<ProcessRunner::ProcessId, std::pair<Clock::time_point, Clock::time_point>> runs;
+        auto watch = [&](Clock::time_point now) {
+            for (const auto& r : platform.processes.Started()) {
+                auto [it, fresh] = runs.try_emplace(r.id, now, Clock::time_point{});
+                if (r.exitStatus && it->second.second == Clock::time_point{}) it->second.second = now;
+            }
+        };
         session.Frame().OnCommand(CommandIds::ID_PYHZ_MODE);
-        for (auto last = start; ExportTimersArmed(platform.timers) || session.App().JobRunning();) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (auto last = start;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
             auto now = Clock::now();
             platform.timers.Advance(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());
             last = now;
+            watch(now);
+            bool converting = false;
+            for (const auto& [id, span] : runs) converting = converting || span.second == Clock::time_point{};
+            if (!ExportTimersArmed(platform.timers) && !session.App().JobRunning() && !converting) break;
         }
-        platform.processes.WaitAll(600000);
         const double pipeline = Seconds(Clock::now() - start);
-        if (platform.fileManager.Shown().empty()) {
+        double converting = 0;
+        for (const auto& [id, span] : runs) converting += Seconds(span.second - span.first);
+        if (platform.fileManager.Shown().empty() || runs.size() != 2) {
             state.SkipWithError(("export failed: " + notices.str()).c_str());
             return;
         }
@@ -136,15 +156,18 @@ void BM_LookPinyinExport400(benchmark::State& state) {
                                                                   temp + page + ".pdf", ConverterSettings{}));
             if (id) platform.processes.Wait(*id, 600000);
         }
-        const double converter = Seconds(Clock::now() - convertStart);
+        const double alone = Seconds(Clock::now() - convertStart);
         state.SetIterationTime(pipeline);
         pipelineTotal += pipeline;
-        converterTotal += converter;
+        converterTotal += converting;
+        aloneTotal += alone;
         for (const auto& entry : std::filesystem::directory_iterator(f.Abs("ExportFileFolder")))
             std::filesystem::remove(entry.path());
     }
-    state.counters["converter_s"] = converterTotal / static_cast<double>(state.iterations());
-    state.counters["own_work_s"] = (pipelineTotal - converterTotal) / static_cast<double>(state.iterations());
+    const double n = static_cast<double>(state.iterations());
+    state.counters["converter_s"] = converterTotal / n;
+    state.counters["converter_alone_s"] = aloneTotal / n;
+    state.counters["own_work_s"] = (pipelineTotal - converterTotal) / n;
     state.counters["own_work_pct"] = 100.0 * (pipelineTotal - converterTotal) / converterTotal;
     state.SetLabel("target: own_work_pct < 30");
 }
