@@ -31,6 +31,11 @@ void ExpandWordsCommand(CMainFrame& frame) {
         app.PostNotice(1, Utf8ToGbk("没有任何汉字！"), 3);
         return;
     }
+    // A running job may be reading or filling the lists below; leave them alone.
+    if (app.JobRunning()) {
+        app.PostNotice(1, Utf8ToGbk("请等待当前任务完成后再试！"), 3);
+        return;
+    }
     app.ChosenWords.clear();
     app.ExtractedChars = ExtractCharacters(text, app.Lists.CharInfoLines);
 

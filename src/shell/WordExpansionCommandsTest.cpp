@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandIds.h"
@@ -63,6 +65,23 @@ TEST_F(WordExpansionCommandsTest, RefusalsLeaveTheLessonAlone) {
     EXPECT_EQ(Shown(), "没有任何汉字！");
     EXPECT_FALSE(platform.timers.IsArmed(TimerIds::ShowChosenWords));
     EXPECT_EQ(Lesson(), " \n ");
+}
+
+TEST_F(WordExpansionCommandsTest, ARunningJobKeepsItsListsAndTheCommandIsRefused) {
+    SetCounts("1个", "1个", "1个");
+    app.ChosenWords = {gbk("天地")};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ASSERT_TRUE(app.StartJob([released] { released.wait(); }));
+    platform.lessonTextBox.SetText(gbk("春天"));
+    frame.OnCommand(CommandIds::ID_CIZU_DONE);
+    EXPECT_EQ(app.ChosenWords, std::vector<std::string>{gbk("天地")});
+    EXPECT_TRUE(app.ExtractedChars.empty());
+    EXPECT_FALSE(platform.timers.IsArmed(TimerIds::ShowChosenWords));
+    release.set_value();
+    app.WaitForJob();
+    platform.timers.Advance(100);
+    EXPECT_EQ(Shown(), "请等待当前任务完成后再试！");
 }
 
 TEST_F(WordExpansionCommandsTest, TextWithoutKnownCharactersEndsEmpty) {

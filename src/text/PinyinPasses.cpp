@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 #include "text/GbkChars.h"
 #include "text/GbkSearch.h"
@@ -154,8 +155,7 @@ std::string ReplaceCharactersByReadings(std::string_view text, const std::vector
         if (firstRecord[code] < 0) firstRecord[code] = static_cast<int32_t>(i);
         recordChars.set(code);
     }
-    std::vector<std::string> inserted(65536);
-    std::vector<uint8_t> checked(65536, 0);
+    std::unordered_map<uint16_t, std::string> inserted;  // the few characters a text holds
     std::string out;
     out.reserve(text.size() * 4);
     for (size_t pos = 0; pos < text.size();) {
@@ -164,14 +164,13 @@ std::string ReplaceCharactersByReadings(std::string_view text, const std::vector
         if (record < 0) {
             out.append(text, pos, n);
         } else {
-            const uint16_t code = CodeAt(text, pos);
-            if (!checked[code]) {
-                checked[code] = 1;
-                inserted[code] = " " + JoinedReadings(ReadingsLine(charInfoLines, static_cast<size_t>(record)));
-                if (!EndsCleanly(inserted[code]) || !AvoidsCharacters(inserted[code], recordChars))
+            auto [it, fresh] = inserted.try_emplace(CodeAt(text, pos));
+            if (fresh) {
+                it->second = " " + JoinedReadings(ReadingsLine(charInfoLines, static_cast<size_t>(record)));
+                if (!EndsCleanly(it->second) || !AvoidsCharacters(it->second, recordChars))
                     return LiteralRecordPasses(std::string(text), charInfoLines);
             }
-            out += inserted[code];
+            out += it->second;
         }
         pos += n;
     }
