@@ -71,6 +71,38 @@ TEST(TextToolCli, SplitMergeShuffleAndMark) {
     EXPECT_EQ(Cli(f, {"mark", "--items", f.Abs("missing.txt")}, "x").status, 2);
 }
 
+TEST(TextToolCli, BadInputGivesAResultOrANoticeAndNeverLosesText) {
+    auto f = FixtureFolder::Standard();
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string out;  ///< expected standard output, or a part of it after "~"
+    };
+    const std::string longLine(60000, 'x');
+    const Case cases[] = {
+        {{"annotate"}, " \n\t ", 0, "&(&)\n#(#)\n&(&)\n"},
+        {{"annotate"}, "abc", 0, "abc(abc)\n"},
+        {{"pinyin"}, "abc\n", 0, "abc\nabc\n"},
+        {{"--encoding", "gbk", "annotate"}, "\x81 \xB4\xBA\xCC\xEC\x81", 0, "~&(&)\n春(chūn)\n"},  // lone lead bytes around 春天
+        {{"--encoding", "gbk", "pinyin"}, "\xFF\xB4\xBA", 0, "~chūn"},
+        {{"annotate"}, longLine + "春", 0, "~(" + longLine.substr(0, 100)},
+        {{"merge"}, longLine, 0, longLine + "\n"},
+        {{"split"}, "  ", 1, ""},
+        {{"expand"}, "abc", 1, ""},
+    };
+    for (const auto& c : cases) {
+        auto r = Cli(f, c.args, c.input);
+        SCOPED_TRACE(c.args.back() + " on " + c.input.substr(0, 20));
+        EXPECT_EQ(r.status, c.status);
+        if (!c.out.empty() && c.out[0] == '~') {
+            EXPECT_TRUE(Has(r.out, c.out.substr(1)));
+        } else {
+            EXPECT_EQ(r.out, c.out);
+        }
+    }
+}
+
 TEST(TextToolCli, SampleLessonWithTheFixtureStores) {
     auto f = FixtureFolder::Standard();
     const std::string lesson =
