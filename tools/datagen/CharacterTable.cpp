@@ -35,9 +35,17 @@ std::string SchoolStrokeName(const std::string& sourceName) {
     return name;
 }
 
+int TeachingGrade(const CharacterEntry& e) {
+    if (e.grade > 0) return e.grade;
+    if (e.frequencyRank <= 0) return 7;
+    return std::min(7, 1 + (e.frequencyRank - 1) / 500);
+}
+
 CharacterTable::CharacterTable(const TextSources& sources) {
     for (const auto& [ch, u] : sources.unihan) {
-        if (u.tghPosition <= 0 || !FitsGbk(ch)) continue;
+        // 鄹 is the program's mask character: with a record of its own, every masked stretch of
+        // a lesson would read as that character.
+        if (u.tghPosition <= 0 || !FitsGbk(ch) || ch == kMaskCharacter) continue;
         CharacterEntry e;
         e.character = ch;
         e.tghPosition = u.tghPosition;
@@ -73,12 +81,12 @@ CharacterTable::CharacterTable(const TextSources& sources) {
         entries_.push_back(std::move(e));
     }
 
-    // Teaching order: level-one characters with a school grade by grade, then the rest of level
-    // one, then the other levels; frequency decides within each group.
+    // Teaching order: level one before the other levels; within level one by school grade, where
+    // a character without a known grade is placed by its frequency (about 500 new characters a
+    // grade); frequency decides within a grade.
     auto key = [](const CharacterEntry& e) {
-        int group = !e.LevelOne() ? 2 : e.grade > 0 ? 0 : 1;
         int freq = e.frequencyRank > 0 ? e.frequencyRank : 1000000;
-        return std::make_tuple(group, group == 0 ? e.grade : 0, freq, e.tghPosition);
+        return std::make_tuple(e.LevelOne() ? 0 : 1, e.LevelOne() ? TeachingGrade(e) : 0, freq, e.tghPosition);
     };
     std::sort(entries_.begin(), entries_.end(),
               [&](const CharacterEntry& a, const CharacterEntry& b) { return key(a) < key(b); });

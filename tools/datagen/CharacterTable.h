@@ -10,6 +10,7 @@
 namespace szt::datagen {
 
 inline constexpr int kLevelOneCount = 3500;  ///< the first level of 通用规范汉字表
+inline constexpr const char* kMaskCharacter = "鄹";  ///< never a known character or part of a word
 
 struct CharacterEntry {
     std::string character;               ///< UTF-8
@@ -44,6 +45,10 @@ private:
 /// that the standard table lists, then the table's others. Exposed for tests.
 std::vector<std::string> OrderReadings(const std::vector<std::string>& tableReadings,
                                        const std::vector<std::string>& customary);
+
+/// The school grade a character is taught in: its known grade, else one estimated from its
+/// frequency rank (7 for rare characters).
+int TeachingGrade(const CharacterEntry& e);
 
 /// Syllabic nasals with combining tone marks in their precomposed form ("ňg").
 std::string PrecomposedReading(std::string reading);

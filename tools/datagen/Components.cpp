@@ -90,8 +90,10 @@ std::map<std::string, std::vector<std::string>> ComponentTable::Families(const C
         if (!e.LevelOne()) continue;
         const ComponentSplit* s = Find(e.character);
         if (!s) continue;
+        // A stroke or two (丨, 又) is no family likeness a pupil would notice.
         std::string sound = SoundComponent(*s, e);
-        if (!sound.empty()) families[sound].push_back(e.character);
+        const CharacterEntry* component = characters.Find(sound);
+        if (component && component->strokes >= 3) families[sound].push_back(e.character);
     }
     return families;
 }

@@ -33,7 +33,8 @@ public:
     /// component first when it is a character itself), for components shared by two or more.
     std::vector<std::string> RelationLines(const CharacterTable& characters) const;
 
-    /// Members of each family keyed by component, in teaching order (used for look-alikes).
+    /// Members of each family keyed by a sound component of three or more strokes that is a
+    /// character itself, in teaching order (used for look-alikes).
     std::map<std::string, std::vector<std::string>> Families(const CharacterTable& characters) const;
 
 private:

@@ -80,6 +80,7 @@ TEST_F(DataTest, CharacterRecordsAreCompleteAndUnique) {
     EXPECT_EQ(infoLines_ % 6, 0u);
     EXPECT_EQ(records_.size(), infoLines_ / 6);  // no character twice
     EXPECT_GE(records_.size(), 7500u);
+    EXPECT_FALSE(records_.count("鄹"));  // the mask character must stay unknown
     for (const auto& [ch, r] : records_) {
         EXPECT_TRUE(IsHanCharacter(ch) && Utf8Chars(ch).size() == 1) << ch;
         ASSERT_FALSE(r.readings.empty()) << ch;

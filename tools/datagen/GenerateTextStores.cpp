@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <set>
 
 #include "Candidates.h"
 #include "CharacterTable.h"
@@ -84,11 +85,12 @@ void GenerateTextStores(const GenerateOptions& options, std::ostream& log) {
 
     std::vector<PracticeWord> practice = SelectPracticeWords(sources, characters, dictionary);
     std::vector<std::string> practiceLines, two, four;
+    const std::set<std::string> idioms(sources.idioms.begin(), sources.idioms.end());  // the idiom chain takes idioms only
     for (const auto& p : practice) {
         practiceLines.push_back(p.word);
         size_t n = Utf8Chars(p.word).size();
         if (n == 2) two.push_back(p.word);
-        if (n == 4) four.push_back(p.word);
+        if (n == 4 && idioms.count(p.word)) four.push_back(p.word);
     }
     WriteGbkLines(common + "HanZiSelectedCiZu.data", practiceLines);
     std::vector<std::string> basic;

@@ -44,13 +44,13 @@ struct Char {
     const char* customary;
 };
 // 晴 is made a second-level character here so the practice filter has something to drop;
-// 㑇 is in the standard table but not in GBK.
+// 㑇 is in the standard table but not in GBK; 鄹 is the mask character.
 const Char kChars[] = {
     {"一", 1, 1, 1, "yī", "yī"},       {"不", 2, 4, 1, "bù", "bù"},     {"个", 3, 3, 1, "gè", "gè"},
     {"大", 4, 3, 1, "dà", "dà"},       {"小", 5, 3, 1, "xiǎo", "xiǎo"}, {"天", 6, 4, 1, "tiān", "tiān"},
     {"行", 7, 6, 2, "háng xíng", "xíng"}, {"银", 8, 11, 0, "yín", "yín"}, {"打", 9, 5, 0, "dǎ", "dǎ"},
     {"青", 10, 8, 0, "qīng", "qīng"}, {"清", 11, 11, 0, "qīng", "qīng"}, {"晴", 4000, 12, 0, "qíng", "qíng"},
-    {"空", 12, 8, 0, "kōng kòng", "kōng"}, {"㑇", 13, 7, 0, "zhòu", "zhòu"}};
+    {"空", 12, 8, 0, "kōng kòng", "kōng"}, {"㑇", 13, 7, 0, "zhòu", "zhòu"}, {"鄹", 7000, 13, 0, "zōu", "zōu"}};
 
 class GeneratorTest : public ::testing::Test {
 protected:
@@ -124,7 +124,7 @@ fs::path GeneratorTest::root_;
 TEST_F(GeneratorTest, CharacterRecordsComeInSixesInGbk) {
     auto info = Lines("HanZiInfo.data");
     ASSERT_EQ(info.size() % 6, 0u);
-    EXPECT_EQ(info.size(), 13u * 6);  // 㑇 left out
+    EXPECT_EQ(info.size(), 13u * 6);  // 㑇 (not in GBK) and the mask character 鄹 left out
     auto record = [&](const char* ch) {
         for (size_t i = 0; i < info.size(); i += 6)
             if (info[i] == gbk(ch)) return std::vector<std::string>(info.begin() + i, info.begin() + i + 6);

@@ -40,7 +40,7 @@ std::vector<LibraryRow> BuildOutlineEntries(const CharacterTable& characters) {
     for (int grade = 1; grade <= 6; ++grade) {
         const CharacterEntry* hardest = nullptr;
         for (const auto& e : entries)
-            if (e.LevelOne() && e.grade > 0 && e.grade <= grade) hardest = &e;  // entries run in rank order
+            if (e.LevelOne() && TeachingGrade(e) <= grade) hardest = &e;  // entries run in rank order
         if (hardest) rows.push_back({std::string("大纲要求会写汉字+") + kGrades[grade - 1], hardest->character, 0});
     }
     const CharacterEntry* lastLevelOne = nullptr;

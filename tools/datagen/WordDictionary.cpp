@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "CharacterTable.h"
 #include "Pinyin.h"
 #include "Utf8.h"
 #include "text/Encoding.h"
@@ -77,7 +78,9 @@ std::string CleanGlosses(const std::vector<std::string>& glosses, size_t maxGlos
 }
 
 WordDictionary::WordDictionary(const TextSources& sources) {
-    auto acceptable = [](const std::string& w) { return Utf8Chars(w).size() >= 2 && AllHan(w) && FitsGbk(w); };
+    auto acceptable = [](const std::string& w) {
+        return Utf8Chars(w).size() >= 2 && AllHan(w) && FitsGbk(w) && w.find(kMaskCharacter) == std::string::npos;
+    };
     std::unordered_map<std::string, std::vector<const CedictEntry*>> cedict;
     for (const auto& e : sources.cedict)
         if (acceptable(e.simplified)) cedict[e.simplified].push_back(&e);
