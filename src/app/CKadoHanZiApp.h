@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/DisplaySettings.h"
 #include "shell/JobRunner.h"
 #include "shell/NoticeBoard.h"
 #include "store/PathTable.h"
@@ -69,6 +70,13 @@ public:
     int WordCount2 = 0, WordCount3 = 0, WordCount4 = 0;
     /// 忽略: unsettled polyphones are not reported.
     bool IgnorePolyphones = false;
+    /// The characters or words the study functions work on, and the one on show.
+    std::vector<std::string> CurrentCharList;
+    std::string CurrentWord;
+    /// Which word-count combo (2, 3 or 4 characters) was picked last.
+    int LastCountCombo = 0;
+    /// Display settings: defaults, then UI.data at start.
+    DisplaySettings Display = DisplaySettings::Defaults();
 
     // ---- worksheet workspace --------------------------------------------------------
     /// The two parallel item lists, index by index: one token per item (a character, a
@@ -86,6 +94,8 @@ public:
     // ---- jobs -----------------------------------------------------------------------
     int JobKind = 0;
     int StudyMode = 0;
+    /// The visible pane group; 0 shows the reading view alone.
+    int PaneMode = 0;
     std::atomic<int> JobDone{1};
     std::atomic<int> ImportDone{1};
 

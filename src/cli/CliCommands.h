@@ -7,6 +7,7 @@ namespace szt {
 void AddExtractionCliCommands(CliCommandTable& table);
 void AddTextToolCliCommands(CliCommandTable& table);
 void AddExportCliCommands(CliCommandTable& table);
+void AddRibbonCliCommands(CliCommandTable& table);
 
 /// The whole table, in the order the functions above are called.
 CliCommandTable AllCliCommands();

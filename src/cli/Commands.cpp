@@ -11,6 +11,7 @@ CliCommandTable AllCliCommands() {
     AddExtractionCliCommands(table);
     AddTextToolCliCommands(table);
     AddExportCliCommands(table);
+    AddRibbonCliCommands(table);
     return table;
 }
 

@@ -12,6 +12,7 @@ namespace szt {
 CMainFrame::CMainFrame(CKadoHanZiApp& app, PlatformServices services) : app_(app), services_(services) {
     services_.timers->OnTimer([this](int id) { OnTimer(id); });
     stages_[TimerIds::DisplayTick] = [this] { DisplayTick(); };
+    stages_[TimerIds::LinkCommandPoll] = [this] { links_.Dispatch(); };
     stages_[TimerIds::ClearSubtitle] = [this] {
         KillTimer(TimerIds::ClearSubtitle);
         services_.subtitle->ShowText("", kNoticeTextSize);

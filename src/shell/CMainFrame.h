@@ -6,6 +6,7 @@
 
 #include "app/CKadoHanZiApp.h"
 #include "platform/PlatformServices.h"
+#include "shell/LinkCommands.h"
 #include "shell/RibbonModel.h"
 
 namespace szt {
@@ -33,6 +34,10 @@ public:
     void SetTimer(int id, int ms) { services_.timers->SetTimer(id, ms); }
     void KillTimer(int id) { services_.timers->KillTimer(id); }
 
+    /// The pending-command slot, dispatched by timer 666 once the desktop program arms it.
+    void PostLinkCommand(std::string text) { links_.Post(std::move(text)); }
+    LinkCommandSlot& Links() { return links_; }
+
     CKadoHanZiApp& App() { return app_; }
     RibbonModel& Ribbon() { return ribbon_; }
     const PlatformServices& Services() const { return services_; }
@@ -44,6 +49,7 @@ private:
     CKadoHanZiApp& app_;
     PlatformServices services_;
     RibbonModel ribbon_;
+    LinkCommandSlot links_;
     std::map<int, Handler> commands_;
     std::map<int, Handler> stages_;
 };

@@ -22,4 +22,14 @@ void RibbonModel::SetChecked(int id, bool checked) {
     if (onChanged_) onChanged_(id);
 }
 
+Rgb RibbonModel::Color(int id) const {
+    auto it = colors_.find(id);
+    return it == colors_.end() ? Rgb{} : it->second;
+}
+
+void RibbonModel::SetColor(int id, Rgb color) {
+    colors_[id] = color;
+    if (onChanged_) onChanged_(id);
+}
+
 }  // namespace szt

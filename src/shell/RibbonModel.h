@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "platform/NoticeViews.h"
+
 namespace szt {
 
 class RibbonModel {
@@ -19,12 +21,17 @@ public:
     bool IsChecked(int id) const;
     void SetChecked(int id, bool checked);
 
+    /// The colour of a colour button; black when never set.
+    Rgb Color(int id) const;
+    void SetColor(int id, Rgb color);
+
     /// Called with the id of every control whose value changed (the desktop ribbon repaints).
     void OnChanged(std::function<void(int id)> handler) { onChanged_ = std::move(handler); }
 
 private:
     std::map<int, std::string> combos_;
     std::map<int, bool> checked_;
+    std::map<int, Rgb> colors_;
     std::function<void(int)> onChanged_;
 };
 

@@ -1,0 +1,230 @@
+#include "gui/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTextFrame>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/qt/QtText.h"
+#include "platform/qt/QtTimerHost.h"
+#include "shell/CommandTable.h"
+#include "shell/PaneModes.h"
+#include "shell/RegisterCommands.h"
+
+namespace szt {
+namespace {
+
+QColor FromColorRef(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options)) {
+    setWindowTitle(QStringLiteral("识字帖"));
+    resize(1280, 800);
+    if (!options_.timers) {
+        ownTimers_ = std::make_unique<QtTimerHost>();
+        options_.timers = ownTimers_.get();
+    }
+    if (!options_.settings) {
+        ownSettings_ = std::make_unique<QtSettingsStore>();
+        options_.settings = ownSettings_.get();
+    }
+    if (!options_.shell) {
+        ownShell_ = std::make_unique<QtShellServices>();
+        options_.shell = ownShell_.get();
+    }
+
+    // The views the core writes into exist before the core does.
+    subtitle_ = std::make_unique<QtSubtitleWindow>();
+    caption_ = new QtCaptionBar(this);
+    statusPane_ = new QLabel(this);
+    statusPane_->setObjectName(QStringLiteral("StatusText"));
+    status_ = std::make_unique<QtStatusBar>(statusPane_);
+    reading_ = new QTextEdit(this);
+    reading_->setObjectName(QStringLiteral("CKadoHanZiView"));
+    reading_->setReadOnly(true);
+    readingBox_ = std::make_unique<QtTextBox>(reading_);
+    workspace_ = new WorkspaceWidget(this);
+    QWidget* catalogue = BuildCataloguePane();
+
+    app_ = std::make_unique<CKadoHanZiApp>(options_.programFolder);
+    PlatformServices services;
+    services.timers = options_.timers;
+    services.clipboard = &clipboard_;
+    services.subtitle = subtitle_.get();
+    services.caption = caption_;
+    services.status = status_.get();
+    services.lessonTextBox = lessonBox_.get();
+    services.worksheetLesson = &workspace_->Lesson();
+    services.worksheetTitle = &workspace_->Title();
+    services.worksheetAnnotated = &workspace_->Annotated();
+    services.worksheetMarks = &workspace_->Marks();
+    services.readingTextBox = readingBox_.get();
+    services.processes = &processes_;
+    services.fileManager = &fileManager_;
+    frame_ = std::make_unique<CMainFrame>(*app_, services);
+    RegisterCommands(*frame_);
+    desktop_ = std::make_unique<DesktopFrame>(*frame_, DesktopServices{this, this, options_.settings, options_.shell});
+
+    // OnCreate: ribbon, status bar, caption bar (hidden), panes; then the core's start-up.
+    ribbon_ = new RibbonWidget(*desktop_, this);
+    auto* top = new QWidget(this);
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->setSpacing(0);
+    topLayout->addWidget(ribbon_);
+    topLayout->addWidget(caption_);
+    setMenuWidget(top);
+    setCentralWidget(reading_);
+    statusBar()->addWidget(statusPane_, 1);
+    statusBar()->hide();
+    caption_->hide();
+    BuildPanes();
+    panes_[5]->setWidget(catalogue);
+    miniHtml_ = std::make_unique<MiniHtmlWindow>();
+    InstallAccelerators();
+
+    desktop_->OnCreate();
+    workspace_->ApplySettings(app_->Display);
+    QPalette p = reading_->palette();
+    p.setColor(QPalette::Base, FromColorRef(app_->Display.backColor));
+    p.setColor(QPalette::Text, FromColorRef(app_->Display.textColor));
+    reading_->setPalette(p);
+    QFont f(FromGbk(app_->Display.fontFace));
+    f.setPointSize(app_->Display.fontSize);
+    reading_->setFont(f);
+    ribbon_->RefreshStates();
+}
+
+MainWindow::~MainWindow() {
+    // The ribbon and the text boxes call into the core; the core goes after its views.
+    delete ribbon_;
+    ribbon_ = nullptr;
+}
+
+QWidget* MainWindow::BuildCataloguePane() {
+    auto* pane = new QWidget(this);
+    auto* column = new QVBoxLayout(pane);
+    auto* title = new QLineEdit(pane);
+    title->setObjectName(QStringLiteral("CatalogueTitle"));
+    title->setPlaceholderText(QStringLiteral("标题"));
+    auto* lesson = new QTextEdit(pane);
+    lesson->setObjectName(QStringLiteral("LessonTextBox"));
+    column->addWidget(title);
+    column->addWidget(lesson, 1);
+    lessonBox_ = std::make_unique<QtTextBox>(lesson);
+    return pane;
+}
+
+void MainWindow::BuildPanes() {
+    auto add = [this](const PaneInfo& info, Qt::DockWidgetArea area) {
+        auto* dock = new QDockWidget(QString::fromUtf8(info.caption), this);
+        dock->setObjectName(QString::fromLatin1(info.className));
+        dock->setProperty("paneId", info.paneId);
+        dock->setWidget(new QWidget(dock));
+        dock->resize(200, 400);
+        addDockWidget(area, dock);
+        dock->hide();
+        return dock;
+    };
+    for (const PaneInfo& info : ModePanes()) panes_[info.paneMode] = add(info, Qt::LeftDockWidgetArea);
+    for (const PaneInfo& info : OtherPanes()) add(info, Qt::RightDockWidgetArea);
+    panes_[1]->setWidget(workspace_);
+}
+
+void MainWindow::InstallAccelerators() {
+    // Editing keys reach a focused text box first (it claims them); the rest go to the core.
+    for (const Accelerator& a : Accelerators()) {
+        auto* s = new QShortcut(QKeySequence(QString::fromLatin1(a.keys)), this);
+        connect(s, &QShortcut::activated, this, [this, id = a.id] { desktop_->RouteCommand(id); });
+    }
+}
+
+QDockWidget* MainWindow::Pane(int paneMode) const {
+    auto it = panes_.find(paneMode);
+    return it == panes_.end() ? nullptr : it->second;
+}
+
+void MainWindow::ShowStatusBar() { statusBar()->show(); }
+
+void MainWindow::PrepareReadingView(int leftMargin) {
+    reading_->setReadOnly(false);
+    QTextFrameFormat f = reading_->document()->rootFrame()->frameFormat();
+    f.setLeftMargin(leftMargin);
+    reading_->document()->rootFrame()->setFrameFormat(f);
+}
+
+void MainWindow::ApplyLook(int look) {
+    QColor band;
+    switch (look) {
+    case 215: band = QColor(0xC5, 0xD8, 0xF0); break;
+    case 217: band = QColor(0xDD, 0xE1, 0xE6); break;
+    case 218: band = QColor(0xC9, 0xE6, 0xE2); break;
+    case 219: band = QColor(0xF0, 0xF0, 0xF0); break;
+    default: band = QColor(0x45, 0x45, 0x45); break;
+    }
+    QPalette p = palette();
+    p.setColor(QPalette::Window, band);
+    const QColor text = band.lightness() < 128 ? QColor(0xF2, 0xF2, 0xF2) : QColor(0x10, 0x10, 0x10);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Button, band.lighter(115));
+    if (QWidget* top = menuWidget()) {
+        top->setAutoFillBackground(true);
+        top->setPalette(p);
+    } else {
+        ribbon_->setAutoFillBackground(true);
+        ribbon_->setPalette(p);
+    }
+}
+
+void MainWindow::SetToolbarShown(bool shown) {
+    if (auto* quick = ribbon_->findChild<QWidget*>(QStringLiteral("QuickAccess"))) quick->setVisible(shown);
+}
+
+void MainWindow::ShowAbout() {
+    QMessageBox::about(this, QStringLiteral("关于识字帖"),
+                       QStringLiteral("识字帖\n帮助小学语文老师和家长学习汉字、注音和制作练习。"));
+}
+
+int MainWindow::ScreenWidth() const { return screen() ? screen()->geometry().width() : 1920; }
+int MainWindow::ScreenHeight() const { return screen() ? screen()->geometry().height() : 1080; }
+
+void MainWindow::EndProcess(int code) {
+    if (options_.endProcess) {
+        options_.endProcess(code);
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+void MainWindow::ShowPane(int paneMode) {
+    if (QDockWidget* d = Pane(paneMode)) {
+        d->show();
+        d->raise();
+    }
+}
+
+void MainWindow::HideAllPanes() {
+    for (auto& [mode, dock] : panes_) dock->hide();
+}
+
+void MainWindow::SetDockWidth(int pixels) {
+    for (auto& [mode, dock] : panes_)
+        if (dock->isVisible()) resizeDocks({dock}, {pixels}, Qt::Horizontal);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    desktop_->OnClose();
+}
+
+}  // namespace szt

@@ -1,0 +1,107 @@
+#pragma once
+/// The main window of 识字帖: a view over the core's application object, main frame and
+/// desktop frame. It builds the ribbon, the caption bar, the reading view, the dockable panes
+/// and the status bar, hands the core its Qt services and then lets the core start up.
+#include <QDockWidget>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTextEdit>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/CKadoHanZiApp.h"
+#include "gui/MiniHtmlWindow.h"
+#include "gui/RibbonWidget.h"
+#include "gui/WorkspaceWidget.h"
+#include "platform/DesktopServices.h"
+#include "platform/headless/PosixProcessRunner.h"
+#include "platform/qt/QtCaptionBar.h"
+#include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtShellServices.h"
+#include "platform/qt/QtSubtitleWindow.h"
+#include "platform/qt/QtTextBox.h"
+#include "shell/CMainFrame.h"
+#include "shell/DesktopFrame.h"
+
+namespace szt {
+
+/// What the window takes from outside; tests replace the clock, the settings, the desktop
+/// services and the process end.
+struct MainWindowOptions {
+    std::string programFolder;
+    TimerHost* timers = nullptr;        ///< null: Qt timers
+    SettingsStore* settings = nullptr;  ///< null: QSettings
+    ShellServices* shell = nullptr;     ///< null: the desktop's
+    std::function<void(int)> endProcess;  ///< null: end the process at once
+};
+
+class MainWindow : public QMainWindow, public FrameWindow, public PaneHost {
+public:
+    explicit MainWindow(MainWindowOptions options);
+    ~MainWindow() override;
+
+    CKadoHanZiApp& App() { return *app_; }
+    CMainFrame& Frame() { return *frame_; }
+    DesktopFrame& Desktop() { return *desktop_; }
+    RibbonWidget& Ribbon() { return *ribbon_; }
+    QtSubtitleWindow& Subtitle() { return *subtitle_; }
+    QtCaptionBar& Caption() { return *caption_; }
+    WorkspaceWidget& Workspace() { return *workspace_; }
+    QtTextBox& LessonTextBox() { return *lessonBox_; }
+    PosixProcessRunner& Processes() { return processes_; }
+    QDockWidget* Pane(int paneMode) const;
+    QLabel* StatusPane() const { return statusPane_; }
+    MiniHtmlWindow& MiniHtml() { return *miniHtml_; }
+
+    // FrameWindow
+    void Maximize() override { showMaximized(); }
+    void Hide() override { hide(); }
+    void ShowStatusBar() override;
+    void PrepareReadingView(int leftMargin) override;
+    void SetCategoryVisible(int index, bool visible) override { ribbon_->SetCategoryVisible(index, visible); }
+    void ApplyLook(int look) override;
+    void SetToolbarShown(bool shown) override;
+    void ShowAbout() override;
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+    void EndProcess(int code) override;
+
+    // PaneHost
+    void ShowPane(int paneMode) override;
+    void HideAllPanes() override;
+    void SetDockWidth(int pixels) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildPanes();
+    QWidget* BuildCataloguePane();
+    void InstallAccelerators();
+
+    MainWindowOptions options_;
+    std::unique_ptr<TimerHost> ownTimers_;
+    std::unique_ptr<SettingsStore> ownSettings_;
+    std::unique_ptr<ShellServices> ownShell_;
+    QtClipboard clipboard_;
+    PosixProcessRunner processes_;
+    QtFileManager fileManager_;
+    std::unique_ptr<QtSubtitleWindow> subtitle_;
+    QtCaptionBar* caption_ = nullptr;
+    QLabel* statusPane_ = nullptr;
+    std::unique_ptr<QtStatusBar> status_;
+    QTextEdit* reading_ = nullptr;
+    std::unique_ptr<QtTextBox> readingBox_;
+    std::unique_ptr<QtTextBox> lessonBox_;
+    WorkspaceWidget* workspace_ = nullptr;
+    std::map<int, QDockWidget*> panes_;
+    std::unique_ptr<MiniHtmlWindow> miniHtml_;
+
+    std::unique_ptr<CKadoHanZiApp> app_;
+    std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<DesktopFrame> desktop_;
+    RibbonWidget* ribbon_ = nullptr;
+};
+
+}  // namespace szt

@@ -1,0 +1,174 @@
+#include "gui/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/headless/FakeTimerHost.h"
+#include "platform/headless/HeadlessDesktop.h"
+#include "shell/PageHost.h"
+#include "testing/FixtureFolder.h"
+#include "testing/GbkLiteral.h"
+
+namespace szt {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        static int argc = 1;
+        static char name[] = "szt_gui_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    // The application lives until the process ends; QtWebEngine does not survive a second
+    // one.
+private:
+    QApplication* app_ = nullptr;
+};
+const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// Lets the event loop run until `done` holds or `ms` have passed.
+template <typename Pred>
+bool WaitUntil(Pred done, int ms) {
+    for (int waited = 0; !done() && waited < ms; waited += 20) QTest::qWait(20);
+    return done();
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        MainWindowOptions o;
+        o.programFolder = f.Path();
+        o.timers = &timers;
+        o.settings = &settings;
+        o.shell = &shell;
+        o.endProcess = [this](int code) { exitCode = code; };
+        window = std::make_unique<MainWindow>(std::move(o));
+        window->show();
+    }
+    /// Runs the start-up stages and lets the display tick show their notice.
+    void StartUp() { timers.Advance(1400); }
+
+    FixtureFolder f = FixtureFolder::Standard();
+    FakeTimerHost timers;
+    MemorySettingsStore settings;
+    HeadlessShellServices shell;
+    int exitCode = -1;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, VisibleTabsAndTheCataloguePaneAfterStart) {
+    EXPECT_EQ(window->Ribbon().VisibleCategories(), (QStringList{"目录", "学习", "阅读"}));
+    StartUp();
+    EXPECT_EQ(window->App().PaneMode, 5);
+    EXPECT_FALSE(window->Pane(5)->isHidden());
+    EXPECT_TRUE(window->Pane(1)->isHidden());
+    EXPECT_TRUE(window->statusBar()->isVisible());
+    EXPECT_EQ(window->Subtitle().Text(), QStringLiteral("软件启动完成。"));
+
+    // The worksheet tools live in 书写, which the user can bring back from the menu.
+    window->Desktop().RouteCommand(DesktopIds::ID_SHOW_ALL_CATEGORIES);
+    EXPECT_EQ(window->Ribbon().VisibleCategories().size(), 9);
+    window->Ribbon().ActivateCategory(QStringLiteral("书写"));
+    EXPECT_FALSE(window->Pane(1)->isHidden());
+    EXPECT_TRUE(window->Pane(5)->isHidden());
+}
+
+TEST_F(MainWindowTest, HiddenCategoryCommandIsStillHandled) {
+    StartUp();
+    auto* update = qobject_cast<QToolButton*>(window->Ribbon().ElementWidget(QStringLiteral("配置"), 32867));
+    ASSERT_NE(update, nullptr);
+    EXPECT_FALSE(update->isVisible()) << "配置 is hidden";
+    update->click();
+    timers.Advance(100);
+    EXPECT_EQ(window->Subtitle().Text(), QStringLiteral("您的软件不需要更新！"));
+    auto* play = window->Ribbon().ElementWidget(QStringLiteral("阅读"), 32913);
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->isEnabled()) << "播放 has no handler";
+}
+
+TEST_F(MainWindowTest, TypedComboTextIsReadByItsCommand) {
+    std::string seen;
+    window->Frame().SetCommandHandler(32933, [&] { seen = window->Frame().Ribbon().ComboText(32943); });
+    window->Ribbon().RefreshStates();
+    QComboBox* twoChars = window->Ribbon().Combo(32943);
+    ASSERT_NE(twoChars, nullptr);
+    EXPECT_EQ(twoChars->currentText(), QStringLiteral("1个"));
+    twoChars->lineEdit()->selectAll();
+    QTest::keyClicks(twoChars->lineEdit(), QStringLiteral("7"));
+    ASSERT_EQ(twoChars->currentText(), QStringLiteral("7"));
+    auto* pick = qobject_cast<QToolButton*>(window->Ribbon().ElementWidget(QStringLiteral("目录"), 32933));
+    ASSERT_NE(pick, nullptr);
+    ASSERT_TRUE(pick->isEnabled());
+    QTest::mouseClick(pick, Qt::LeftButton);
+    EXPECT_EQ(seen, "7");
+}
+
+TEST_F(MainWindowTest, NoticeAppearsAndIsClearedAfterItsSeconds) {
+    StartUp();
+    timers.Advance(3000);
+    window->App().PostNotice(1, gbk("请先导入文本！"), 2);
+    timers.Advance(100);
+    EXPECT_TRUE(window->Subtitle().isVisible());
+    EXPECT_EQ(window->Subtitle().Text(), QStringLiteral("请先导入文本！"));
+    EXPECT_EQ(window->Subtitle().Look().fill1, 0xFFFF0000u) << "kind 1 is red";
+    timers.Advance(1900);
+    EXPECT_EQ(window->Subtitle().Text(), QStringLiteral("请先导入文本！"));
+    timers.Advance(100);
+    EXPECT_EQ(window->Subtitle().Text(), QString());
+}
+
+TEST_F(MainWindowTest, ClosingEndsTheConverterAndEmptiesTheImageFolders) {
+    StartUp();
+    f.WriteBytes("AppData/temp/png/HanZi1.png", "png");
+    f.WriteBytes("AppData/Resource/Test/png/red/1.png", "png");
+    auto converter = window->Processes().Start({"/bin/sleep", "30"});
+    ASSERT_TRUE(converter);
+    window->close();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->Processes().IsRunning(*converter));
+    EXPECT_FALSE(std::filesystem::exists(f.Abs("AppData/temp/png/HanZi1.png")));
+    EXPECT_FALSE(std::filesystem::exists(f.Abs("AppData/Resource/Test/png/red/1.png")));
+    EXPECT_TRUE(std::filesystem::is_directory(f.Abs("AppData/Resource/Test/png/red")));
+}
+
+TEST(BrowserHostTest, ClickAnswerLinkReachesItsHandlerAndThePageStays) {
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("TestQuestion.html"));
+    std::ofstream(page.toStdString()) << "<html><body><a id=\"a\" href=\"clickanswer:3\">3</a></body></html>";
+    QWebEngineView view;
+    view.resize(400, 300);
+    view.show();
+    QtBrowserHost browser(&view);
+    std::vector<std::string> answers;
+    PageHost host(browser, {LinkPrefixes::kAnswer}, [&](const std::string& a) { answers.push_back(a); });
+    int completed = 0;
+    host.OnPageComplete([&](const std::string&) { ++completed; });
+    host.ShowPage(page.toStdString());
+    ASSERT_TRUE(WaitUntil([&] { return completed == 1; }, 60000)) << "the page never loaded";
+    const QUrl shown = view.url();
+
+    host.Browser().RunScript("document.getElementById('a').click();");
+    ASSERT_TRUE(WaitUntil([&] { return answers.size() == 1; }, 10000)) << "the link never reached its handler";
+    EXPECT_EQ(answers[0], "clickanswer:3");
+    QTest::qWait(300);
+    EXPECT_EQ(view.url(), shown) << "the page stays";
+    EXPECT_EQ(completed, 1);
+}
+
+}  // namespace
+}  // namespace szt

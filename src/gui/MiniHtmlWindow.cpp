@@ -1,0 +1,30 @@
+#include "gui/MiniHtmlWindow.h"
+
+#include <QStyle>
+#include <QToolButton>
+
+namespace szt {
+
+MiniHtmlWindow::MiniHtmlWindow(QWidget* parent) : QWidget(parent, Qt::Window), view_(new QWebEngineView(this)) {
+    setWindowTitle(QString::fromUtf8(CMiniHtmlDlg::kCaption));
+    resize(640, 480);
+    browser_ = std::make_unique<QtBrowserHost>(view_);
+    dialog_ = std::make_unique<CMiniHtmlDlg>(*browser_);
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_ArrowBack, QStyle::SP_BrowserReload, QStyle::SP_ArrowForward};
+    int i = 0;
+    for (const DialogButton& b : CMiniHtmlDlg::Buttons()) {
+        auto* button = new QToolButton(this);
+        button->setIcon(style()->standardIcon(icons[i++]));
+        button->setGeometry(b.x, b.y, b.width, b.height);
+        button->setToolTip(QString::fromUtf8(b.tooltip));
+        button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, this, [this, id = b.id] { dialog_->OnButton(id); });
+    }
+}
+
+void MiniHtmlWindow::resizeEvent(QResizeEvent*) {
+    const DialogRect r = CMiniHtmlDlg::BrowserRect(width(), height());
+    view_->setGeometry(r.x, r.y, r.width, r.height);
+}
+
+}  // namespace szt

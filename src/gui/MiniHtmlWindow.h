@@ -1,0 +1,26 @@
+#pragma once
+/// The dictionary browser window (查字典): back, refresh and forward buttons over the page.
+#include <QWebEngineView>
+#include <QWidget>
+#include <memory>
+
+#include "platform/qt/QtBrowserHost.h"
+#include "shell/CMiniHtmlDlg.h"
+
+namespace szt {
+
+class MiniHtmlWindow : public QWidget {
+public:
+    explicit MiniHtmlWindow(QWidget* parent = nullptr);
+    CMiniHtmlDlg& Dialog() { return *dialog_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    QWebEngineView* view_;
+    std::unique_ptr<QtBrowserHost> browser_;
+    std::unique_ptr<CMiniHtmlDlg> dialog_;
+};
+
+}  // namespace szt

@@ -1,0 +1,28 @@
+#pragma once
+/// The dockable panes and the pane group each PaneMode shows. Exactly one group is visible
+/// at a time; mode 0 leaves the reading view alone.
+#include <string_view>
+#include <vector>
+
+namespace szt {
+
+struct PaneInfo {
+    int paneMode;           ///< 0 for a pane that no mode shows
+    const char* className;
+    const char* caption;    ///< UTF-8; "" for a pane without caption
+    int paneId;
+};
+
+/// The panes of modes 1–9, in mode order.
+const std::vector<PaneInfo>& ModePanes();
+/// Docked beside them but shown by no mode: 拼音一览, 学习汉字, 目录.
+const std::vector<PaneInfo>& OtherPanes();
+const PaneInfo* PaneOfMode(int paneMode);
+
+/// The PaneMode a ribbon category selects; -1 for an unknown name.
+int PaneModeOfCategory(std::string_view utf8Name);
+
+/// The width of the dock area of a shown pane, from the screen width.
+inline int DockWidthFor(int screenWidth) { return screenWidth * 2 / 5; }
+
+}  // namespace szt
