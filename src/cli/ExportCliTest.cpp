@@ -87,6 +87,38 @@ TEST(ExportCli, PrintsTheSheetThenTheAnswerSheet) {
     EXPECT_NE(r.err.find("正在输出文档："), std::string::npos) << "progress notices go to standard error";
 }
 
+TEST(ExportCli, EveryKindWritesItsDocumentsOfTheSampleLesson) {
+    const char* source = std::getenv("SZT_SOURCE_DIR");
+    ASSERT_TRUE(source);
+    const std::string lesson = std::string(source) + "/examples/sample-lesson.txt";
+    struct Case {
+        const char* kind;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"look-pinyin", {"课文_看拼音写汉字", "课文_看拼音写汉字_参考答案"}},
+        {"look-character", {"课文_汉字注音", "课文_汉字注音_参考答案"}},
+        {"tracing-rows", {"课文_汉字描红"}},
+        {"fill-in", {"课文_课文内容填空", "课文_课文内容填空_参考答案"}},
+        {"tracing-copybook", {"课文_汉字描红"}},
+        {"copybook", {"课文_汉字字帖"}},
+        {"tracing-grid", {"课文_汉字描红字帖"}},
+        {"name", {"课文_强化字帖"}},
+        {"sentence", {"课文_文本间隔字帖"}},
+    };
+    for (const auto& c : cases) {
+        FixtureFolder f = ExportFolder(kCopyingConverter);
+        auto r = Cli(f, {"export", "--sheet", c.kind, "--title", "课文", "--ignore-polyphones", lesson});
+        EXPECT_EQ(r.status, 0) << c.kind << ": " << r.err;
+        std::string expected;
+        for (const auto& name : c.names) {
+            const std::string path = f.Path() + "ExportFileFolder/" + name + ".pdf";
+            expected += path + "\n";
+            EXPECT_GT(std::filesystem::file_size(path), 0u) << path;
+        }
+        EXPECT_EQ(r.out, expected) << c.kind;
+    }
+}
+
 TEST(ExportCli, UnsettledReadingsStopTheExportAndListTheLines) {
     FixtureFolder f = ExportFolder(kCopyingConverter);
     auto r = Cli(f, {"export", "--sheet", "look-character"}, "银行\n行\n");
