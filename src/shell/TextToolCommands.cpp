@@ -29,8 +29,8 @@ void ImportCommand(CMainFrame& frame) {
 
 void ExportCommand(CMainFrame& frame) {
     TextBox& box = *frame.Services().lessonTextBox;
-    std::string text = Trim(box.SelectedText());
-    if (text.empty()) text = Trim(box.GetText());
+    const std::string selected = box.SelectedText();
+    const std::string text = Trim(selected.empty() ? box.GetText() : selected);
     if (text.empty()) {
         Tell(frame, 1, "没有文本可以复制！", 3);
         return;

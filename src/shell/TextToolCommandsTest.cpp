@@ -64,7 +64,12 @@ TEST_F(TextToolCommandsTest, ExportCopiesTheSelectionOrTheWholeText) {
     platform.lessonTextBox.SetSelectedText("");
     frame.OnCommand(CommandIds::ID_HZLIIST_COPYHZ);
     EXPECT_EQ(GbkToUtf8(*platform.clipboard.GetText()), "春天\n来了");
+    platform.lessonTextBox.SetSelectedText(" \n");
+    frame.OnCommand(CommandIds::ID_HZLIIST_COPYHZ);
+    EXPECT_EQ(Shown(), "没有文本可以复制！") << "a selection of blanks is nothing to copy";
+    platform.lessonTextBox.SetSelectedText("");
     platform.lessonTextBox.SetText("  ");
+    platform.clipboard.SetText("x");
     frame.OnCommand(CommandIds::ID_HZLIIST_COPYHZ);
     EXPECT_EQ(Shown(), "没有文本可以复制！");
 }

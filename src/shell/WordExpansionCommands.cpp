@@ -85,6 +85,16 @@ void ShuffleCommand(CMainFrame& frame) {
 }  // namespace
 
 void RegisterWordExpansionCommands(CMainFrame& frame) {
+    // Picking an item in a count combo only marks that combo as the one picked last.
+    const std::pair<int, int> combos[] = {
+        {CommandIds::ID_KUOCI_1, 2}, {CommandIds::ID_KUOCI_2, 3}, {CommandIds::ID_KUOCI_3, 4}};
+    for (auto [id, length] : combos)
+        frame.SetCommandHandler(id, [&frame, length = length] {
+            frame.App().LastCountCombo = length;
+            for (auto [other, otherLength] : {std::pair{CommandIds::ID_KUOCI_1, 2}, std::pair{CommandIds::ID_KUOCI_2, 3},
+                                              std::pair{CommandIds::ID_KUOCI_3, 4}})
+                frame.Ribbon().SetChecked(other, otherLength == length);
+        });
     frame.App().SetWordSelectionWork([&frame] { SelectWordsJob(frame.App()); });
     frame.SetCommandHandler(CommandIds::ID_CIZU_DONE, [&frame] { ExpandWordsCommand(frame); });
     frame.SetTimerStage(TimerIds::ShowChosenWords, [&frame] { ShowChosenWords(frame); });

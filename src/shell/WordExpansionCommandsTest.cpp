@@ -94,6 +94,19 @@ TEST_F(WordExpansionCommandsTest, TextWithoutKnownCharactersEndsEmpty) {
     EXPECT_TRUE(app.HardestChar.empty());
 }
 
+TEST_F(WordExpansionCommandsTest, PickingACountComboMarksItAsTheLastOne) {
+    const std::pair<int, int> cases[] = {
+        {CommandIds::ID_KUOCI_2, 3}, {CommandIds::ID_KUOCI_3, 4}, {CommandIds::ID_KUOCI_1, 2}};
+    for (auto [id, length] : cases) {
+        ASSERT_TRUE(frame.OnCommand(id));
+        EXPECT_EQ(app.LastCountCombo, length);
+        EXPECT_TRUE(frame.Ribbon().IsChecked(id));
+        EXPECT_EQ(frame.Ribbon().IsChecked(CommandIds::ID_KUOCI_1) + frame.Ribbon().IsChecked(CommandIds::ID_KUOCI_2) +
+                      frame.Ribbon().IsChecked(CommandIds::ID_KUOCI_3),
+                  1);
+    }
+}
+
 TEST_F(WordExpansionCommandsTest, ShuffleKeepsOneLineAndDropsBlankOnes) {
     platform.lessonTextBox.SetText(gbk("春天"));
     frame.OnCommand(CommandIds::ID_CIZU_LUANXU);
