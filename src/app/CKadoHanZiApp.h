@@ -70,8 +70,6 @@ public:
     int WordCount2 = 0, WordCount3 = 0, WordCount4 = 0;
     /// 忽略: unsettled polyphones are not reported.
     bool IgnorePolyphones = false;
-    /// Which word-count combo (2, 3 or 4 characters) was picked last.
-    int LastCountCombo = 0;
     /// The characters or words the study functions work on, and the one on show.
     std::vector<std::string> CurrentCharList;
     std::string CurrentWord;
