@@ -41,8 +41,6 @@ void Diagonals(std::vector<uint8_t>& mask, int size, int thickness, int dash) {
     }
 }
 
-uint8_t Blend(uint8_t from, uint8_t to, int step) { return static_cast<uint8_t>((from * (7 - step) + to * step + 3) / 7); }
-
 }  // namespace
 
 std::vector<uint8_t> GridMask(Grid grid, int width, int height) {
@@ -159,31 +157,39 @@ PaletteImage ComposeCell(const QImage* mask, const std::vector<uint8_t>& grid, i
 }
 
 PaletteImage ComposeLayers(const std::vector<Layer>& layers, const std::vector<uint8_t>& grid, int width, int height,
-                           Rgb background, Rgb gridColour) {
-    if (layers.size() > 3) throw std::runtime_error("at most three layers in a cell");
+                           Rgb background, Rgb gridColour, int steps) {
+    if (layers.size() > 8 || steps < 1 || steps > 15) throw std::runtime_error("unsupported layer composition");
     PaletteImage image;
     image.width = width;
     image.height = height;
     image.indices.resize(static_cast<size_t>(width) * height);
-    // A pixel's colour depends only on whether it is on the grid and on the coverage step of
-    // each layer, so colours are worked out once per combination and numbered in the order
-    // they first appear.
-    std::vector<int> indexOfCombination(size_t{2} << (3 * layers.size()), -1);
+    // Each pixel shows the layer that covers it most (the later one on a tie) at one of
+    // `steps` coverage levels over paper or grid. The colour therefore depends only on
+    // (grid, layer, level): worked out once per combination, numbered in order of first use.
+    // One layer at 7 levels, or two at 3, stay within 16 colours (4-bit PNG).
+    std::vector<int> indexOfCombination(2 * (layers.size() * steps + 1), -1);
     std::vector<const uint8_t*> rows(layers.size());
     for (int y = 0; y < height; ++y) {
         for (size_t l = 0; l < layers.size(); ++l) rows[l] = layers[l].mask->constScanLine(y);
         for (int x = 0; x < width; ++x) {
             const size_t at = static_cast<size_t>(y) * width + x;
-            size_t combination = grid[at];
+            int top = -1, coverage = 0;
             for (size_t l = 0; l < layers.size(); ++l)
-                combination |= static_cast<size_t>((rows[l][x] * 7 + 127) / 255) << (1 + 3 * l);
+                if (rows[l][x] > 0 && rows[l][x] >= coverage) {
+                    top = static_cast<int>(l);
+                    coverage = rows[l][x];
+                }
+            const int level = top < 0 ? 0 : (coverage * steps + 127) / 255;
+            const size_t combination = grid[at] + 2 * (level == 0 ? 0 : top * steps + level);
             int& index = indexOfCombination[combination];
             if (index < 0) {
-                Rgb c = (combination & 1) ? gridColour : background;
-                for (size_t l = 0; l < layers.size(); ++l) {
-                    const int step = static_cast<int>((combination >> (1 + 3 * l)) & 7);
-                    const Rgb ink = layers[l].ink;
-                    c = Rgb{Blend(c.r, ink.r, step), Blend(c.g, ink.g, step), Blend(c.b, ink.b, step)};
+                Rgb c = grid[at] ? gridColour : background;
+                if (level > 0) {
+                    const Rgb ink = layers[top].ink;
+                    auto blend = [&](uint8_t from, uint8_t to) {
+                        return static_cast<uint8_t>((from * (steps - level) + to * level + steps / 2) / steps);
+                    };
+                    c = Rgb{blend(c.r, ink.r), blend(c.g, ink.g), blend(c.b, ink.b)};
                 }
                 auto same = std::find(image.palette.begin(), image.palette.end(), c);
                 if (same == image.palette.end()) {

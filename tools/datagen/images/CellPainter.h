@@ -68,8 +68,9 @@ struct Layer {
     const QImage* mask;
     Rgb ink;
 };
-/// Background, grid, then layers in order; the palette grows as needed (at most 256 entries).
+/// Layers over background and grid; where layers overlap the one covering most wins (the later
+/// on a tie). Coverage is shown in `steps` levels.
 PaletteImage ComposeLayers(const std::vector<Layer>& layers, const std::vector<uint8_t>& grid, int width, int height,
-                           Rgb background, Rgb gridColour);
+                           Rgb background, Rgb gridColour, int steps = 7);
 
 }  // namespace szt::datagen

@@ -75,3 +75,29 @@ TEST_F(CellPainterTest, ComposesSixteenColoursWithGridUnderInk) {
 
 }  // namespace
 }  // namespace szt::datagen
+
+namespace szt::datagen {
+namespace {
+
+// Two layers (stroke pictures: earlier strokes, then the new one) keep to 16 colours, and the
+// later layer shows where both cover a pixel fully.
+TEST(ComposeLayers, TwoLayersAtThreeLevelsFitSixteenColoursAndTheLaterWins) {
+    QImage done(40, 40, QImage::Format_Grayscale8), fresh(40, 40, QImage::Format_Grayscale8);
+    done.fill(0);
+    fresh.fill(0);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            if (x < 25) done.scanLine(y)[x] = static_cast<uint8_t>(x * 10);  // a ramp, all coverage levels
+            if (y >= 20) fresh.scanLine(y)[x] = 255;
+        }
+    const Rgb black{0, 0, 0}, red{220, 30, 30};
+    const PaletteImage image = ComposeLayers({{&done, black}, {&fresh, red}}, GridMask(Grid::Tian, 40, 40), 40, 40,
+                                             kPaper, kGridRed, 3);
+    EXPECT_LE(image.palette.size(), 16u);
+    EXPECT_EQ(image.palette[image.indices[30 * 40 + 24]], red);
+    EXPECT_EQ(image.palette[image.indices[10 * 40 + 24]], black);
+    EXPECT_EQ(image.palette[image.indices[10 * 40 + 30]], kPaper);
+}
+
+}  // namespace
+}  // namespace szt::datagen

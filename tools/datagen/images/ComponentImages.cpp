@@ -67,7 +67,7 @@ PaletteImage HighlightedComponent(const std::vector<QPainterPath>& strokes, std:
     const QImage others = Mask(strokes, range.first, range.second, false, size);
     const QImage part = Mask(strokes, range.first, range.second, true, size);
     return ComposeLayers({{&others, kTraceGray}, {&part, {0, 140, 60}}}, GridMask(Grid::Tian, size, size), size, size,
-                         kPaper, kGridRed);
+                         kPaper, kGridRed, 3);
 }
 
 PaletteImage ComponentAlone(const std::vector<QPainterPath>& strokes, std::pair<int, int> range, int size) {

@@ -86,7 +86,7 @@ void WriteContactSheet(const QString& programFolder, const QString& outputPng) {
     const QString common = programFolder + "/AppData/Common/";
     const std::vector<std::string> characters = {"永", "爱", "国", "一", "鸟", "，", "。", "“", "氵"};
     const std::vector<std::string> syllables = {"yǒng", "ài", "lǜ", "zhuàng", "nǚ", "de", "ér", "guó"};
-    Sheet sheet(1600);
+    Sheet sheet(1900);
 
     for (const ImageStyle& style : ImageStyles()) {
         const QString store = common + QString::fromStdString(style.file);

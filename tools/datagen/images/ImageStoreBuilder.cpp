@@ -228,6 +228,12 @@ BuildReport BuildImageStores(const ImageSources& sources, const QString& program
             report.strokePictures += drawn.steps.size();
             ++report.movies;
         });
+        // A few rare characters are missing from the source; many missing means a broken or
+        // half-installed source, and stores built from it would silently lack stroke orders.
+        if (report.withoutStrokes.size() > chars.size() / 100)
+            throw std::runtime_error(std::to_string(report.withoutStrokes.size()) + " of " +
+                                     std::to_string(chars.size()) + " characters have no stroke data in " +
+                                     sources.strokeData.toStdString());
         pictures.Commit();
         movies.Commit();
     }

@@ -46,7 +46,7 @@ PaletteImage StrokeStepImage(const std::vector<QPainterPath>& strokes, int step,
     const QImage doneMask = FillMask(done, size);
     const QImage newMask = FillMask(strokes.at(step - 1), size);
     return ComposeLayers({{&doneMask, kStrokeDone}, {&newMask, kStrokeNew}}, GridMask(Grid::Tian, size, size), size,
-                         size, kPaper, kGridRed);
+                         size, kPaper, kGridRed, 3);
 }
 
 }  // namespace szt::datagen

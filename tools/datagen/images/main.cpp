@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
                     report.movies, clock.elapsed() / 1000.0);
         if (!report.withoutStrokes.empty()) {
             std::printf("images: no stroke data for %zu characters:", report.withoutStrokes.size());
-            for (const std::string& c : report.withoutStrokes) std::printf(" %s", c.c_str());
+            for (size_t i = 0; i < report.withoutStrokes.size() && i < 40; ++i)
+                std::printf(" %s", report.withoutStrokes[i].c_str());
             std::printf("\n");
         }
         if (!stamp.open(QIODevice::WriteOnly | QIODevice::Truncate) || stamp.write(fingerprint.toUtf8()) < 0)
