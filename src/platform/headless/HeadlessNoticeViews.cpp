@@ -7,7 +7,10 @@ namespace szt {
 void HeadlessSubtitleWindow::ShowText(const std::string& gbk, int size) {
     text_ = gbk;
     size_ = size;
-    if (echo_ && !gbk.empty()) *echo_ << GbkToUtf8(gbk) << '\n' << std::flush;
+    // A notice posted again while it is still on show (progress polled every tick) is
+    // written once; after the window has been emptied it is written again.
+    if (echo_ && !gbk.empty() && gbk != echoed_) *echo_ << GbkToUtf8(gbk) << '\n' << std::flush;
+    echoed_ = gbk;
 }
 
 void HeadlessCaptionBar::Show(const std::string& gbk, CaptionIcon icon, Rgb color) {

@@ -24,6 +24,7 @@ private:
     std::ostream* echo_;
     bool visible_ = false;
     std::string text_;
+    std::string echoed_;
     Rgb color_;
     int size_ = 0;
 };
