@@ -152,6 +152,12 @@ QDockWidget* MainWindow::Pane(int paneMode) const {
     return it == panes_.end() ? nullptr : it->second;
 }
 
+void MainWindow::Maximize() {
+    // Without a window manager nothing maximises; the window then takes the screen itself.
+    if (screen()) setGeometry(screen()->availableGeometry());
+    showMaximized();
+}
+
 void MainWindow::ShowStatusBar() { statusBar()->show(); }
 
 void MainWindow::PrepareReadingView(int leftMargin) {

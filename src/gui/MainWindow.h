@@ -55,7 +55,7 @@ public:
     MiniHtmlWindow& MiniHtml() { return *miniHtml_; }
 
     // FrameWindow
-    void Maximize() override { showMaximized(); }
+    void Maximize() override;
     void Hide() override { hide(); }
     void ShowStatusBar() override;
     void PrepareReadingView(int leftMargin) override;

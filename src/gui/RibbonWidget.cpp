@@ -55,6 +55,7 @@ RibbonWidget::RibbonWidget(DesktopFrame& desktop, QWidget* parent)
         quickLayout->addWidget(b);
     }
     barLayout->addSpacing(12);
+    tabs_->setExpanding(false);
     barLayout->addWidget(tabs_, 1);
     column->addWidget(bar);
     column->addWidget(pages_);

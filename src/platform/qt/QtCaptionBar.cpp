@@ -10,7 +10,11 @@ namespace szt {
 
 QtCaptionBar::QtCaptionBar(QWidget* parent) : QWidget(parent), icon_(new QLabel(this)), text_(new QLabel(this)) {
     setObjectName(QStringLiteral("CaptionBar"));
+    // A light strip, as a message bar is, so that the three kinds' colours read on it.
     setAutoFillBackground(true);
+    QPalette strip = palette();
+    strip.setColor(QPalette::Window, QColor(0xFF, 0xFB, 0xE6));
+    setPalette(strip);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 8, 2);
     layout->addWidget(icon_);
