@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTextEdit>
+#include <QThread>
+
+#include "platform/qt/QtSubtitleWindow.h"
+#include "platform/qt/QtTextBox.h"
+#include "platform/qt/QtTimerHost.h"
+#include "testing/GbkLiteral.h"
+
+namespace szt {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "szt_platform_qt_tests";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+};
+const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+TEST(QtTextBoxTest, GbkTextAndBytePositions) {
+    QTextEdit edit;
+    QtTextBox box(&edit);
+    int changes = 0;
+    box.OnChanged([&] { ++changes; });
+    box.SetText(gbk("春风吹，\n小草绿"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("春风吹，\n小草绿"));
+    EXPECT_EQ(box.GetText(), gbk("春风吹，\n小草绿"));
+    EXPECT_EQ(box.LineCount(), 2u);
+
+    box.Highlight(2, 4, 0xFF9912);  // 风吹
+    EXPECT_EQ(changes, 1) << "a highlight is not a text change";
+    QTextCursor c(edit.document());
+    c.setPosition(2);  // the format before position 2: 吹
+    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(255, 153, 18));
+    c.setPosition(1);
+    EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold) << "春 stays as it was";
+
+    box.SetCaret(9);  // after "春风吹，\n": four characters of two bytes and a line break
+    EXPECT_EQ(edit.textCursor().position(), 5);
+    QTextCursor s = edit.textCursor();
+    s.setPosition(3);
+    s.setPosition(7, QTextCursor::KeepAnchor);
+    edit.setTextCursor(s);
+    EXPECT_EQ(box.SelectedText(), gbk("，\n小草"));
+}
+
+TEST(QtTimerHostTest, TimersByIdRestartAndStop) {
+    QtTimerHost timers;
+    std::vector<int> fired;
+    timers.OnTimer([&](int id) {
+        fired.push_back(id);
+        timers.KillTimer(id);  // a "once" stage stops its own timer
+    });
+    timers.SetTimer(1001, 10);
+    EXPECT_TRUE(timers.IsArmed(1001));
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 50 && fired.empty(); ++i) {
+        QThread::msleep(5);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(fired, std::vector<int>{1001});
+    EXPECT_FALSE(timers.IsArmed(1001));
+}
+
+bool HasColor(const QImage& image, QRgb color) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF)) return true;
+    return false;
+}
+
+TEST(QtSubtitleWindowTest, BoxAndHighlightDrawing) {
+    QtSubtitleWindow w;
+    w.resize(400, 150);
+    w.Look().family = QString();  // any installed family
+    w.Look().pixelSize = 60;
+    w.Look().fill = w.Look().highlightFill = SubtitleLook::Solid;
+    w.Look().fill1 = 0xFF00CD00;
+    w.Look().highlight1 = 0xFFFF0000;
+    w.Look().shadow = 0;
+    w.Look().outline = w.Look().highlightOutline = 0;  // no pen: only the fills show
+    w.SetText(QStringLiteral("国国"), 0);
+    const QRectF box = w.TextBox(w.size());
+    EXPECT_NEAR(box.center().x(), 200, 1) << "centred";
+
+    auto draw = [&] {
+        QImage image(w.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        w.render(&image);
+        return image;
+    };
+    QImage plain = draw();
+    EXPECT_TRUE(HasColor(plain, 0x00CD00));
+    EXPECT_FALSE(HasColor(plain, 0xFF0000)) << "highlight 0 draws only the normal style";
+    w.SetText(QStringLiteral("国国"), 150);
+    QImage full = draw();
+    EXPECT_TRUE(HasColor(full, 0xFF0000));
+    EXPECT_FALSE(HasColor(full, 0x00CD00)) << "100 (clamped) covers the whole text";
+
+    w.SetText(QString(40, QChar(0x56FD)), 0);  // wider than the window
+    const QRectF wide = w.TextBox(w.size());
+    EXPECT_EQ(wide.left(), 0);
+    EXPECT_EQ(wide.width(), 400);
+}
+
+}  // namespace
+}  // namespace szt
