@@ -1,5 +1,6 @@
 #include "app/DisplaySettings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -42,6 +43,9 @@ void ApplyDisplaySettings(std::string_view content, DisplaySettings& s) {
 }
 
 bool ReadDisplaySettings(const std::string& path, DisplaySettings& settings) {
+    // A folder of that name opens but reads nothing; it is as unreadable as a missing file.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream content;

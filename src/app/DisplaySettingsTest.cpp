@@ -17,6 +17,10 @@ TEST(DisplaySettingsTest, DefaultsWhenTheFileIsMissing) {
     EXPECT_EQ(s.textColor, 0xDCDCDCu);
     EXPECT_EQ(s.backColor, 0x535353u);
     EXPECT_EQ(s.toolbarShown, 1);
+
+    f.WriteBytes("AppData/UserData/UI.data/x", "");  // a folder where the file should be
+    EXPECT_FALSE(ReadDisplaySettings(f.Abs("AppData/UserData/UI.data"), s));
+    EXPECT_EQ(s.fontSize, 30);
 }
 
 TEST(DisplaySettingsTest, SevenLinesInTableOrder) {

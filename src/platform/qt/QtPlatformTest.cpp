@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QThread>
 
+#include "platform/qt/QtShellServices.h"
 #include "platform/qt/QtSubtitleWindow.h"
 #include "platform/qt/QtTextBox.h"
 #include "platform/qt/QtTimerHost.h"
@@ -111,6 +112,15 @@ TEST(QtSubtitleWindowTest, BoxAndHighlightDrawing) {
     const QRectF wide = w.TextBox(w.size());
     EXPECT_EQ(wide.left(), 0);
     EXPECT_EQ(wide.width(), 400);
+}
+
+TEST(DesktopEntryTest, ExecIsQuotedSoNoPathCharacterChangesWhatRuns) {
+    const std::string text = DesktopEntryText("识字帖", "/opt/my $dir/a\"b`c\\d%e/shizitie", "/opt/my $dir/");
+    EXPECT_NE(text.find("\nExec=\"/opt/my \\\\$dir/a\\\\\"b\\\\`c\\\\\\\\d%%e/shizitie\"\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nName=识字帖\n"), std::string::npos);
+    QtShellServices shell;
+    EXPECT_FALSE(shell.CreateDesktopShortcut("x\nExec=rm", "/bin/true", "/")) << "a line break would add a key";
 }
 
 }  // namespace
