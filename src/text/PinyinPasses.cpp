@@ -32,11 +32,25 @@ bool EndsCleanly(std::string_view s) {
     return s.empty() || GbkCharLength(s, last) == 2 || !IsLeadByte(static_cast<unsigned char>(s[last]));
 }
 
-/// True when no two-byte character of `s` is in `chars`.
+/// Key of the character at `pos` of length `n`: a one-byte character is its byte, a
+/// two-byte one its code (never below 0x8140), so both share one set.
+uint16_t KeyAt(std::string_view s, size_t pos, size_t n) {
+    return n == 2 ? CodeAt(s, pos) : static_cast<unsigned char>(s[pos]);
+}
+
+void AddCharacters(std::string_view s, CharSet& chars) {
+    for (size_t pos = 0; pos < s.size();) {
+        size_t n = GbkCharLength(s, pos);
+        chars.set(KeyAt(s, pos, n));
+        pos += n;
+    }
+}
+
+/// True when no character of `s` is in `chars`.
 bool AvoidsCharacters(std::string_view s, const CharSet& chars) {
     for (size_t pos = 0; pos < s.size();) {
         size_t n = GbkCharLength(s, pos);
-        if (n == 2 && chars.test(CodeAt(s, pos))) return false;
+        if (chars.test(KeyAt(s, pos, n))) return false;
         pos += n;
     }
     return true;
@@ -49,6 +63,30 @@ std::string LiteralWordPasses(std::string text, const std::vector<std::string>& 
         ReplaceAll(text, words[k], " " + CollapseBlanks(k < pinyins.size() ? pinyins[k] : std::string()));
     }
     return text;
+}
+
+/// The literal passes, skipping the words that cannot change the text: a word that neither
+/// occurs in the original text nor holds a blank or a character of some pinyin (nor ends in
+/// a lone lead byte) can only ever meet original text, where it does not occur.
+std::string RestrictedWordPasses(std::string_view text, const std::vector<std::string>& words,
+                                 const std::vector<std::string>& pinyins, const PhraseIndex& index) {
+    CharSet inserted;
+    inserted.set(' ');
+    for (const auto& p : pinyins) {
+        if (!EndsCleanly(p)) return LiteralWordPasses(std::string(text), words, pinyins);
+        AddCharacters(p, inserted);
+    }
+    std::vector<uint8_t> use(words.size(), 0);
+    for (size_t pos = 0; pos < text.size(); pos += GbkCharLength(text, pos))
+        index.ForEachWordAt(text, pos, [&](size_t w) { use[w] = 1; });
+    for (size_t w = 0; w < words.size(); ++w)
+        if (!use[w] && (!EndsCleanly(words[w]) || !AvoidsCharacters(words[w], inserted))) use[w] = 1;
+    std::string t(text);
+    for (size_t k = 0; k < words.size(); ++k) {
+        if (!use[k] || words[k].empty() || Find(t, words[k]) == npos) continue;
+        ReplaceAll(t, words[k], " " + CollapseBlanks(k < pinyins.size() ? pinyins[k] : std::string()));
+    }
+    return t;
 }
 
 std::string LiteralRecordPasses(std::string text, const std::vector<std::string>& lines) {
@@ -78,23 +116,23 @@ std::string JoinedReadings(std::string_view readingsLine) {
 
 std::string ReplaceWordsByPinyin(std::string_view text, const std::vector<std::string>& words,
                                  const std::vector<std::string>& pinyins, const PhraseIndex* index) {
-    // Once a word is replaced its place holds " " + pinyin. When every word is made of
-    // two-byte characters none of which occurs in an inserted pinyin, no later word can
-    // match in or across inserted text, so each word takes exactly its occurrences in the
-    // original text that no earlier word took, leftmost first.
-    CharSet wordChars;
-    for (const auto& w : words)
-        for (size_t pos = 0; pos < w.size(); pos += 2) {
-            if (GbkCharLength(w, pos) != 2) return LiteralWordPasses(std::string(text), words, pinyins);
-            wordChars.set(CodeAt(w, pos));
-        }
-
     std::unique_ptr<PhraseIndex> own;
     if (!index || index->WordCount() != words.size()) {
         own = std::make_unique<PhraseIndex>();
         own->Build(words);
         index = own.get();
     }
+    // Once a word is replaced its place holds " " + pinyin. When no word uses a character of
+    // an inserted pinyin, no later word can match in or across inserted text, so each word
+    // takes exactly its occurrences in the original text that no earlier word took, leftmost
+    // first. A word ending in a lone lead byte could pair with the text after it; those go
+    // the literal way.
+    CharSet wordChars;
+    for (const auto& w : words) {
+        if (!EndsCleanly(w)) return RestrictedWordPasses(text, words, pinyins, *index);
+        AddCharacters(w, wordChars);
+    }
+
     // Occurrences bucketed by word (a counting sort keeps this linear).
     std::vector<std::pair<uint32_t, uint32_t>> hits;  // word, position
     for (size_t pos = 0; pos < text.size(); pos += GbkCharLength(text, pos))
@@ -122,7 +160,7 @@ std::string ReplaceWordsByPinyin(std::string_view text, const std::vector<std::s
                 checked[w] = 1;
                 inserted[w] = " " + CollapseBlanks(w < pinyins.size() ? pinyins[w] : std::string());
                 if (!EndsCleanly(inserted[w]) || !AvoidsCharacters(inserted[w], wordChars))
-                    return LiteralWordPasses(std::string(text), words, pinyins);
+                    return RestrictedWordPasses(text, words, pinyins, *index);
             }
             std::fill(taken.begin() + pos, taken.begin() + pos + len, uint8_t{1});
             claimAt[pos] = static_cast<int32_t>(w);

@@ -19,7 +19,8 @@ struct Flavour {
     bool pinyinHoldsWordChar;  // a pinyin with a character some word uses
     bool oddRecord;            // a record that is not one two-byte character
     bool readingsHoldRecord;   // readings holding another record's character
-    bool asciiWord;            // a word with a one-byte character
+    bool asciiWord;            // a word with a one-byte character that pinyin uses
+    bool latinWord;            // words with a capital letter, whose pinyin holds it too
 };
 
 class Generator {
@@ -52,9 +53,12 @@ public:
             size_t len = 2 + rng_() % 3;
             for (size_t k = 0; k < len; ++k) w += gbk(kKnown[rng_() % 5 + (rng_() % 2 ? 0 : 3)]);
             if (flavour_.asciiWord && i == 0) w += "a";
+            const bool latin = flavour_.latinWord && rng_() % 3 == 0;
+            if (latin) w += "OK";
             l.words.push_back(w);
             std::string p;
             for (size_t k = 0; k < len; ++k) p += (k ? (rng_() % 4 ? " " : "   ") : "") + Syllable();
+            if (latin && rng_() % 2) p += " O K";
             l.pinyins.push_back(p);
         }
         std::stable_sort(l.words.begin(), l.words.end(), [](auto& a, auto& b) { return a.size() > b.size(); });
@@ -62,6 +66,7 @@ public:
             for (size_t k = 0; k + 1 < l.words.size(); ++k)
                 if (rng_() % 2) l.pinyins[k] += rng_() % 2 ? l.words.back() : gbk(kKnown[rng_() % 5]);
         l.pinyins.pop_back();  // the last word has no pinyin
+        l_words_ = l.words;
         l.marks = {gbk("，"), gbk("。"), gbk("！"), "?", gbk("……")};
         return l;
     }
@@ -76,8 +81,10 @@ public:
                 t += gbk(kKnown[rng_() % std::size(kKnown)]);
             } else if (r < 9) {
                 t += gbk(other[rng_() % std::size(other)]);
+            } else if (rng_() % 3 == 0) {
+                t += rng_() % 2 ? std::string("\x81") : std::string("OK");  // a lone lead byte, or capitals
             } else {
-                t += rng_() % 4 == 0 ? std::string("\x81") : gbk("银行");  // a lone lead byte, or a word
+                t += l_words_.empty() ? gbk("银行") : l_words_[rng_() % l_words_.size()];  // a dictionary word
             }
         }
         return t;
@@ -99,6 +106,7 @@ private:
 
     std::mt19937 rng_;
     Flavour flavour_;
+    std::vector<std::string> l_words_;
 };
 
 PinyinSources SourcesOf(const literal::Lists& l, const PhraseIndex* index) {
@@ -130,12 +138,13 @@ TEST_P(FastEqualsLiteral, OnGeneratedLessons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dictionaries, FastEqualsLiteral,
-                         ::testing::Values(Flavour{"clean", false, false, false, false},
-                                           Flavour{"pinyinHoldsWordChar", true, false, false, false},
-                                           Flavour{"oddRecord", false, true, false, false},
-                                           Flavour{"readingsHoldRecord", false, false, true, false},
-                                           Flavour{"asciiWord", false, false, false, true},
-                                           Flavour{"everything", true, true, true, true}),
+                         ::testing::Values(Flavour{"clean", false, false, false, false, false},
+                                           Flavour{"pinyinHoldsWordChar", true, false, false, false, false},
+                                           Flavour{"oddRecord", false, true, false, false, false},
+                                           Flavour{"readingsHoldRecord", false, false, true, false, false},
+                                           Flavour{"asciiWord", false, false, false, true, false},
+                                           Flavour{"latinWord", false, false, false, false, true},
+                                           Flavour{"everything", true, true, true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PinyinPasses, LaterWordsNeverMatchInsideInsertedPinyinWhenDisjoint) {
