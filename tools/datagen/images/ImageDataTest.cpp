@@ -17,6 +17,7 @@
 #include "StrokeMovie.h"
 #include "StrokeSource.h"
 #include "UnihanTables.h"
+#include "text/Encoding.h"
 
 namespace szt::datagen {
 namespace {
@@ -28,9 +29,7 @@ std::string Env(const char* name) {
 
 std::string ProgramFolder() { return Env("SZT_BUILD_DIR") + "/app/"; }
 std::string Common() { return ProgramFolder() + "AppData/Common/"; }
-QString StrokeData() {
-    return QString::fromStdString(Env("SZT_SOURCE_DIR") + "/.cache/data-sources/node_modules/hanzi-writer-data");
-}
+QString StrokeData() { return QString::fromStdString(std::string(SZT_DATA_SOURCES) + "/node_modules/hanzi-writer-data"); }
 
 // Every key of a store, with the blob size of the key's last row.
 std::map<std::string, std::string> ReadStore(const std::string& path) {
@@ -134,6 +133,22 @@ TEST_F(ImageData, StrokeCountsOfMoviesAndPicturesAgreeWithTheSource) {
         ++checked;
     }
     EXPECT_GE(checked, levelOne_.size() - 10) << "stroke data for nearly every level-1 character";
+
+    // The program counts strokes by the stroke names and then asks for that many pictures.
+    QFile names(QString::fromStdString(Common() + "HanZiBiHuaName.data"));
+    if (names.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = names.readAll().split('\n');
+        size_t compared = 0;
+        for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+            const std::string c = GbkToUtf8(lines[i].trimmed().toStdString());
+            const auto movie = movies.find(c);
+            if (movie == movies.end()) continue;
+            const size_t count = lines[i + 1].simplified().split(' ').size();
+            EXPECT_EQ(ParseStrokeMovie(movie->second)->strokes.size(), count) << c;
+            ++compared;
+        }
+        EXPECT_GE(compared, levelOne_.size() - 10);
+    }
     QFile blank(QString::fromStdString(Common() + "Blank.swf"));
     ASSERT_TRUE(blank.open(QIODevice::ReadOnly));
     const auto empty = ParseStrokeMovie(blank.readAll().toStdString());
