@@ -1,5 +1,6 @@
 #include "text/WordExpansion.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
