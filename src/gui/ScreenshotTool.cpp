@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "gui/MainWindow.h"
+#include "platform/qt/QtFonts.h"
 #include "platform/headless/HeadlessDesktop.h"
 #include "shell/WorkspaceMouse.h"
 #include "testing/FixtureFolder.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qt(argc, argv);
+    szt::RegisterFontFaces();
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "gui/MainWindow.h"
+#include "platform/qt/QtFonts.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("shizitie"));
     QApplication::setApplicationDisplayName(QStringLiteral("识字帖"));
+    szt::RegisterFontFaces();
 
     szt::MainWindowOptions options;
     options.programFolder = ProgramFolder(QApplication::arguments());

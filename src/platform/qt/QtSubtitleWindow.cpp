@@ -73,7 +73,10 @@ void QtSubtitleWindow::SetText(const QString& text, int percent) {
 QFont QtSubtitleWindow::Font() const {
     QFont f(look_.family);
     // A family that is not installed falls back to the default GUI font's family.
-    if (!QFontDatabase::families().contains(look_.family)) f = QFont(QGuiApplication::font().family());
+    const QStringList installed = QFontDatabase::families();
+    bool found = installed.contains(look_.family);
+    for (const QString& substitute : QFont::substitutes(look_.family)) found = found || installed.contains(substitute);
+    if (!found) f = QFont(QGuiApplication::font().family());
     f.setPixelSize(look_.pixelSize);
     f.setBold(look_.bold);
     return f;
