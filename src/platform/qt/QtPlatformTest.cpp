@@ -17,7 +17,7 @@ namespace {
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // never on the user's display
         static int argc = 1;
         static char name[] = "szt_platform_qt_tests";
         static char* argv[] = {name, nullptr};
