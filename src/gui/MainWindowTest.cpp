@@ -98,6 +98,15 @@ TEST_F(MainWindowTest, HiddenCategoryCommandIsStillHandled) {
     auto* play = window->Ribbon().ElementWidget(QStringLiteral("阅读"), 32913);
     ASSERT_NE(play, nullptr);
     EXPECT_FALSE(play->isEnabled()) << "播放 has no handler";
+
+    // Checked states follow the core: 主页 is checked while PaneMode is 0 (it has no handler
+    // here, so it is also disabled); the pane switch of 阅读 sets that mode.
+    auto* home = qobject_cast<QToolButton*>(window->Ribbon().ElementWidget(QStringLiteral("阅读"), 32911));
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(home->isChecked());
+    window->Ribbon().ActivateCategory(QStringLiteral("阅读"));
+    EXPECT_EQ(window->App().PaneMode, 0);
+    EXPECT_TRUE(home->isChecked());
 }
 
 TEST_F(MainWindowTest, TypedComboTextIsReadByItsCommand) {
@@ -113,6 +122,7 @@ TEST_F(MainWindowTest, TypedComboTextIsReadByItsCommand) {
     auto* pick = qobject_cast<QToolButton*>(window->Ribbon().ElementWidget(QStringLiteral("目录"), 32933));
     ASSERT_NE(pick, nullptr);
     ASSERT_TRUE(pick->isEnabled());
+    EXPECT_EQ(pick->toolTip(), QStringLiteral("<b>取词</b><br/>获取汉字对应的词组")) << "title in bold above the description";
     QTest::mouseClick(pick, Qt::LeftButton);
     EXPECT_EQ(seen, "7");
 }
