@@ -98,6 +98,7 @@ protected:
         Write(cur / "antonyms.txt", "大/小 # comment\n");
         Write(cur / "practice-word-exclusions.txt", "大小\n");
         Write(cur / "practice-word-demotions.txt", "# none\n");
+        Write(cur / "offensive-words.txt", "天天\n");
         Run(root_ / "app");
     }
     static void TearDownTestSuite() { fs::remove_all(root_); }
@@ -150,7 +151,8 @@ TEST_F(GeneratorTest, DictionaryHoldsTonedPinyinAndExplanations) {
     EXPECT_EQ(row("银行"), (std::vector<std::string>{gbk("[yín háng]"), gbk("bank"), "4"}));
     EXPECT_EQ(row("一个")[0], gbk("[yī gè]"));
     EXPECT_EQ(row("不大")[0], gbk("[bù dà]"));
-    EXPECT_EQ(row("天天")[1], gbk("暂无解释"));
+    EXPECT_EQ(row("不大")[1], gbk("暂无解释"));
+    EXPECT_TRUE(row("天天").empty());  // listed as offensive for this test
     EXPECT_TRUE(row("3C").empty());
     EXPECT_TRUE(row("AA制").empty());
     EXPECT_TRUE(row("行").empty());  // single characters live in the character records

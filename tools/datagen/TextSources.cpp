@@ -223,7 +223,8 @@ TextSources LoadTextSources(const std::string& sourcesDir, const std::string& cu
     s.synonyms = ParseCharPairs(ReadFile(curatedDir + "/synonyms.txt"));
     s.antonyms = ParseCharPairs(ReadFile(curatedDir + "/antonyms.txt"));
     for (auto [file, list] : {std::pair{"/practice-word-exclusions.txt", &s.practiceExclusions},
-                              std::pair{"/practice-word-demotions.txt", &s.practiceDemotions}}) {
+                              std::pair{"/practice-word-demotions.txt", &s.practiceDemotions},
+                              std::pair{"/offensive-words.txt", &s.offensiveWords}}) {
         ForEachLine(ReadFile(curatedDir + file), [&](std::string_view line) {
             line = line.substr(0, line.find('#'));
             for (const auto& w : SplitNonEmpty(line, ' ')) list->push_back(w);

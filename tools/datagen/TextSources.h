@@ -77,6 +77,7 @@ struct TextSources {
     std::vector<CharPair> synonyms, antonyms;
     std::vector<std::string> practiceExclusions;  ///< never a practice word
     std::vector<std::string> practiceDemotions;   ///< fine, but not among the first words
+    std::vector<std::string> offensiveWords;      ///< in no word list at all
 };
 
 /// Reads everything; throws std::runtime_error naming the first file that is missing.

@@ -78,8 +78,10 @@ std::string CleanGlosses(const std::vector<std::string>& glosses, size_t maxGlos
 }
 
 WordDictionary::WordDictionary(const TextSources& sources) {
-    auto acceptable = [](const std::string& w) {
-        return Utf8Chars(w).size() >= 2 && AllHan(w) && FitsGbk(w) && w.find(kMaskCharacter) == std::string::npos;
+    auto acceptable = [&](const std::string& w) {
+        return Utf8Chars(w).size() >= 2 && AllHan(w) && FitsGbk(w) && w.find(kMaskCharacter) == std::string::npos &&
+               std::none_of(sources.offensiveWords.begin(), sources.offensiveWords.end(),
+                            [&](const std::string& x) { return w.find(x) != std::string::npos; });
     };
     std::unordered_map<std::string, std::vector<const CedictEntry*>> cedict;
     for (const auto& e : sources.cedict)
