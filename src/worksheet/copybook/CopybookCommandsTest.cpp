@@ -162,6 +162,12 @@ TEST_F(CopybookCommandsTest, FillInBuildsTheMarkFlagsFromTheMarkedWords) {
     const std::string m(MaskChar);
     EXPECT_EQ(app.MarkedItems, G({"春风", "了"})) << "longest first; one-byte lines are no marks";
     EXPECT_EQ(app.MarkFlags, (Items{gbk("春"), gbk("天"), gbk("来"), m, m, m, gbk("吹")}));
+
+    // Nothing marked: every known character is to be written.
+    platform.worksheetMarks.SetText("a\n");
+    Run(CommandIds::ID_FILL_TEXT_CIYU);
+    EXPECT_TRUE(app.MarkedItems.empty());
+    EXPECT_TRUE(app.MarkFlags.empty());
 }
 
 TEST_F(CopybookCommandsTest, ACommandWhileAJobRunsIsRefusedAndLeavesTheListsAlone) {

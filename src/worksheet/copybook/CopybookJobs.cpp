@@ -19,6 +19,12 @@ namespace {
 /// The name practised by 强化字帖 has at most this many characters.
 constexpr size_t kNameLength = 4;
 
+/// A program folder laid out without the temporary image folder would lose every image.
+void EnsureTempImageFolder(const CKadoHanZiApp& app) {
+    std::error_code ec;
+    std::filesystem::create_directories(app.Paths().Get(PathId::TempPngFolder), ec);
+}
+
 const std::string& ItemAt(const std::vector<std::string>& list, size_t i) {
     static const std::string none;
     return i < list.size() ? list[i] : none;
@@ -55,6 +61,7 @@ void WriteExampleWord(CKadoHanZiApp& app, const ExampleWords& words, int i, cons
 }  // namespace
 
 void PrepareTracingRows(CKadoHanZiApp& app) {
+    EnsureTempImageFolder(app);
     const auto& characters = app.CharacterList;
     for (size_t i = 0; i < characters.size(); ++i) {
         PostPreparationProgress(app, OnePassPercent(i, characters.size()));
@@ -63,6 +70,7 @@ void PrepareTracingRows(CKadoHanZiApp& app) {
 }
 
 void PrepareFillIn(CKadoHanZiApp& app) {
+    EnsureTempImageFolder(app);
     const ItemPredicates is(app.Lists);
     const auto& characters = app.CharacterList;
     int known = -1;
@@ -77,6 +85,7 @@ void PrepareFillIn(CKadoHanZiApp& app) {
 }
 
 void PrepareFillInAnswer(CKadoHanZiApp& app) {
+    EnsureTempImageFolder(app);
     const ItemPredicates is(app.Lists);
     const auto& characters = app.CharacterList;
     int known = -1;
@@ -90,6 +99,7 @@ void PrepareFillInAnswer(CKadoHanZiApp& app) {
 }
 
 void PrepareCopybook(CKadoHanZiApp& app, CopybookStyle style) {
+    EnsureTempImageFolder(app);
     const ExampleWords words(app.Lists);
     const auto& pinyins = app.PinyinList;
     const auto& characters = app.CharacterList;
@@ -124,6 +134,7 @@ void PrepareNameCopybook(CKadoHanZiApp& app, std::string_view lessonText) {
     std::vector<std::string> name = ExtractCharacters(text, app.Lists.CharInfoLines);
     if (name.size() > kNameLength) name.resize(kNameLength);
     app.CharacterList = std::move(name);
+    EnsureTempImageFolder(app);
 
     // The name copybook always shows the stroke build-up, so the steps are written whatever
     // the 笔画图 switch says.
@@ -139,6 +150,7 @@ void PrepareNameCopybook(CKadoHanZiApp& app, std::string_view lessonText) {
 }
 
 void PrepareSentenceCopybook(CKadoHanZiApp& app) {
+    EnsureTempImageFolder(app);
     // The sheet shows the images the previous export left; a character that has none yet
     // gets its model image, so a first export still prints the text.
     const auto& characters = app.CharacterList;

@@ -61,6 +61,13 @@ protected:
     CKadoHanZiApp app{f.Path()};
 };
 
+TEST_F(CopybookJobsTest, AMissingTemporaryImageFolderIsCreated) {
+    std::filesystem::remove_all(f.Abs("AppData/temp/png"));
+    app.CharacterList = {gbk("春")};
+    PrepareTracingRows(app);
+    EXPECT_EQ(Image("HanZi0"), "GRAY-chun");
+}
+
 TEST_F(CopybookJobsTest, TracingRowsUseTheGrayStoresAndLeaveNoOldImageBehind) {
     app.CharacterList = {gbk("春"), gbk("天"), gbk("，"), "#"};
     Leave("HanZi3", "OLD");
