@@ -87,6 +87,16 @@ TEST(ExportCli, PrintsTheSheetThenTheAnswerSheet) {
     EXPECT_NE(r.err.find("正在输出文档："), std::string::npos) << "progress notices go to standard error";
 }
 
+TEST(ExportCli, ProgressPolledWhileTheConverterRunsIsPrintedOnce) {
+    FixtureFolder f = ExportFolder("#!/bin/sh\nfor a in \"$@\"; do in=$out; out=$a; done\nsleep 0.6\ncp \"$in\" \"$out\"\n");
+    auto r = Cli(f, {"export", "--sheet", "tracing-rows"}, "春天\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    size_t count = 0;
+    for (size_t at = r.err.find("正在输出文档：0 KB\n"); at != std::string::npos; at = r.err.find("正在输出文档：0 KB\n", at + 1))
+        ++count;
+    EXPECT_EQ(count, 1u) << r.err;
+}
+
 TEST(ExportCli, EveryKindWritesItsDocumentsOfTheSampleLesson) {
     const char* source = std::getenv("SZT_SOURCE_DIR");
     ASSERT_TRUE(source);
