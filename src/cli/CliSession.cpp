@@ -1,16 +1,26 @@
 #include "cli/CliSession.h"
 
 #include "shell/RegisterCommands.h"
+#include "store/WorkFolders.h"
+
+#include <ostream>
 
 namespace szt {
 
 CliSession::CliSession(const std::string& programFolder, std::ostream& noticeStream)
     : platform_(&noticeStream), app_(programFolder), frame_(app_, platform_.Services()) {
+    for (const auto& folder : EnsureWorkFolders(app_.Paths()))
+        noticeStream << "shizitie-cli: cannot create the folder " << folder << "\n";
     RegisterCommands(frame_);
     frame_.Start();
 }
 
-CliSession::~CliSession() { app_.WaitForJob(); }
+// A CLI run is a whole program session: its temporary images go when it ends, as they do
+// when the desktop program closes, so the next run never picks up stale ones.
+CliSession::~CliSession() {
+    app_.WaitForJob();
+    DeleteTemporaryImages(app_.Paths());
+}
 
 void CliSession::FlushNotices() { platform_.timers.Advance(100); }
 

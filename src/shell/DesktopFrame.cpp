@@ -5,6 +5,7 @@
 
 #include "shell/CommandIds.h"
 #include "shell/PaneModes.h"
+#include "store/WorkFolders.h"
 #include "text/Encoding.h"
 #include "text/Extraction.h"
 
@@ -13,18 +14,6 @@ namespace {
 
 constexpr const char* kProductTitle = "识字帖";
 constexpr const char* kExecutableName = "shizitie";
-
-// Deletes the files below `folder`, entering sub-folders; the folders themselves remain.
-// Links are removed, never followed.
-void DeleteFilesBelow(const std::string& folder) {
-    std::error_code ec;
-    std::vector<std::filesystem::path> files;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_directory(ec) || it->is_symlink(ec)) files.push_back(it->path());
-    }
-    for (const auto& f : files) std::filesystem::remove(f, ec);
-}
 
 bool IsLook(int id) {
     return id >= DesktopIds::ID_VIEW_APPLOOK_OFF_2007_BLUE && id <= DesktopIds::ID_VIEW_APPLOOK_WINDOWS_7;
@@ -86,6 +75,7 @@ void DesktopFrame::InitMainFrameData() {
     app_.Display.scaleY = desktop_.window->ScreenHeight() / 1080.0;
 
     const PathTable& paths = app_.Paths();
+    for (auto& folder : EnsureWorkFolders(paths)) missing_.push_back(std::move(folder));
     if (!desktop_.shell->InstallFont(paths.Get(PathId::PinyinFont)))
         missing_.emplace_back(PathTable::RelativePath(PathId::PinyinFont));
 
@@ -164,8 +154,7 @@ void DesktopFrame::OnRibbonCategoryChanged(std::string_view name) {
 void DesktopFrame::OnClose() {
     desktop_.window->Hide();
     if (ProcessRunner* processes = frame_.Services().processes) processes->TerminateAll();
-    DeleteFilesBelow(app_.Paths().Get(PathId::TempPngFolder));
-    DeleteFilesBelow(app_.Paths().Get(PathId::TestPngFolder));
+    DeleteTemporaryImages(app_.Paths());
     desktop_.window->EndProcess(0);
 }
 

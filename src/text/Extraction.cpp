@@ -19,7 +19,9 @@ std::vector<std::string> ExtractByMasking(std::string_view text, const std::vect
     for (size_t i = 0; i < charInfoLines.size(); i += 6) {
         const std::string& c = charInfoLines[i];
         if (c.empty()) continue;
-        size_t p = Find(work, c);
+        // The mask character counts only where the lesson itself has it, never where an
+        // earlier character was masked out.
+        size_t p = c == MaskChar ? Find(text, c) : Find(work, c);
         if (p == npos) continue;
         if (p < slots.size()) slots[p] = c;
         ReplaceAll(work, c, MaskChar);
@@ -43,8 +45,7 @@ std::vector<std::string> ExtractCharacters(std::string_view text, const std::vec
 
     // Every record is one two-byte character, so masking never moves a boundary: the first
     // occurrence of a character is its first position in the original text, unless it was
-    // masked by an earlier record. The mask character itself is found wherever anything was
-    // masked before, or where it stood originally.
+    // masked by an earlier record. The mask character counts only where the text has it.
     constexpr size_t kNone = std::numeric_limits<size_t>::max();
     std::vector<size_t> firstAt(65536, kNone);
     for (size_t pos = 0; pos < text.size();) {
@@ -55,26 +56,22 @@ std::vector<std::string> ExtractCharacters(std::string_view text, const std::vec
         }
         pos += n;
     }
-    const uint16_t maskCode = CodeOf(MaskChar, 0);
-    size_t firstMask = firstAt[maskCode];
     std::vector<bool> masked(65536, false);
     std::vector<std::pair<size_t, std::string_view>> hits;
     for (size_t i = 0; i < charInfoLines.size(); i += 6) {
         const std::string& c = charInfoLines[i];
         if (c.empty()) continue;
         uint16_t code = CodeOf(c, 0);
-        size_t p = code == maskCode ? firstMask : (masked[code] ? kNone : firstAt[code]);
+        size_t p = masked[code] ? kNone : firstAt[code];
         if (p == kNone) continue;
         if (p < kCharacterScanSlots) hits.emplace_back(p, c);
         masked[code] = true;
-        firstMask = std::min(firstMask, p);
     }
-    // A later hit at the same position overwrites the slot, as the mask character does.
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Each position holds one character, so no two hits share a slot.
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> out;
     out.reserve(hits.size());
-    for (size_t k = 0; k < hits.size(); ++k)
-        if (k + 1 == hits.size() || hits[k + 1].first != hits[k].first) out.emplace_back(hits[k].second);
+    for (const auto& hit : hits) out.emplace_back(hit.second);
     return out;
 }
 

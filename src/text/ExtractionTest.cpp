@@ -28,11 +28,13 @@ std::vector<std::string> Gbk(std::initializer_list<const char*> items) {
 }
 
 // The rules as they read: one search and one masking pass per record or word.
-std::vector<std::string> ReferenceExtract(std::string work, const std::vector<std::string>& lines) {
+// The mask character is the one exception: it is looked up in the lesson as given.
+std::vector<std::string> ReferenceExtract(const std::string& original, const std::vector<std::string>& lines) {
+    std::string work = original;
     std::vector<std::string> slots(kCharacterScanSlots);
     for (size_t i = 0; i < lines.size(); i += 6) {
         if (lines[i].empty()) continue;
-        size_t p = Find(work, lines[i]);
+        size_t p = lines[i] == MaskChar ? Find(original, lines[i]) : Find(work, lines[i]);
         if (p == npos) continue;
         if (p < kCharacterScanSlots) slots[p] = lines[i];
         ReplaceAll(work, lines[i], MaskChar);
@@ -82,11 +84,14 @@ TEST(ExtractCharacters, IgnoresOccurrencesBeyondTheSlotArray) {
     EXPECT_EQ(ExtractCharacters(text, lines), Gbk({"天"}));
 }
 
-TEST(ExtractCharacters, MaskCharacterRecordBehavesAsTheMaskingRuleSays) {
-    // Once 春 is masked, a record for 鄹 finds the masked position.
+TEST(ExtractCharacters, MaskCharacterIsListedOnlyWhereTheTextHasIt) {
+    // Masking 春 must not make a record for 鄹 find the masked position.
     auto lines = Records({"春", "鄹"});
-    EXPECT_EQ(ExtractCharacters(gbk("天春"), lines), ReferenceExtract(gbk("天春"), lines));
-    EXPECT_EQ(ExtractCharacters(gbk("天春"), lines), Gbk({"鄹"}));
+    EXPECT_EQ(ExtractCharacters(gbk("天春"), lines), Gbk({"春"}));
+    EXPECT_EQ(ExtractCharacters(gbk("春天鄹"), lines), Gbk({"春", "鄹"}));
+    lines.insert(lines.begin(), "a");  // a single-byte record takes the plain route
+    lines.insert(lines.begin() + 1, 5, "");
+    EXPECT_EQ(ExtractCharacters(gbk("天春"), lines), Gbk({"春"}));
 }
 
 TEST(ExtractCharacters, MatchesTheMaskingRuleOnGeneratedTexts) {

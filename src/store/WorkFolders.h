@@ -1,0 +1,20 @@
+#pragma once
+/// The folders the program writes into: temporary pages and images, the user's data and the
+/// export folder. They are made at start, so a fresh or cleaned program folder still works,
+/// and the temporary images are deleted when the program ends.
+#include <string>
+#include <vector>
+
+#include "store/PathTable.h"
+
+namespace szt {
+
+/// Creates every work folder that is missing; returns the catalogue names of those that
+/// could not be created.
+std::vector<std::string> EnsureWorkFolders(const PathTable& paths);
+
+/// Deletes the files below the temporary image folders; the folders remain. Links are
+/// removed, never followed.
+void DeleteTemporaryImages(const PathTable& paths);
+
+}  // namespace szt
