@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -228,12 +229,17 @@ BuildReport BuildImageStores(const ImageSources& sources, const QString& program
             report.strokePictures += drawn.steps.size();
             ++report.movies;
         });
-        // A few rare characters are missing from the source; many missing means a broken or
-        // half-installed source, and stores built from it would silently lack stroke orders.
-        if (report.withoutStrokes.size() > chars.size() / 100)
-            throw std::runtime_error(std::to_string(report.withoutStrokes.size()) + " of " +
-                                     std::to_string(chars.size()) + " characters have no stroke data in " +
-                                     sources.strokeData.toStdString());
+        // The source lacks some rare characters (about one in eight beyond level 1), but
+        // nearly every level-1 character: more missing there means a broken or half-installed
+        // source, and stores built from it would silently lack stroke orders.
+        const size_t levelOne = full ? SelectCharacters(positions, false).size() : chars.size();
+        size_t missingLevelOne = 0;
+        for (size_t i = 0; i < levelOne; ++i)
+            missingLevelOne += std::find(report.withoutStrokes.begin(), report.withoutStrokes.end(), chars[i]) !=
+                               report.withoutStrokes.end();
+        if (missingLevelOne > levelOne / 100)
+            throw std::runtime_error(std::to_string(missingLevelOne) + " of " + std::to_string(levelOne) +
+                                     " level-1 characters have no stroke data in " + sources.strokeData.toStdString());
         pictures.Commit();
         movies.Commit();
     }
