@@ -111,7 +111,11 @@ std::string MarginBoxContent(std::string_view text) {
 std::string BuildPageStyle(const ConverterOptions& o) {
     return "<style type=\"text/css\">\n@page {\n  size: " + o.pageSize + ";\n  margin: " + Number(o.marginTopMm) +
            "mm " + Number(o.marginRightMm) + "mm " + Number(o.marginBottomMm) + "mm " + Number(o.marginLeftMm) +
-           "mm;\n" + BandBoxes(o.header, true) + BandBoxes(o.footer, false) + "}\n</style>\n";
+           "mm;\n" + BandBoxes(o.header, true) + BandBoxes(o.footer, false) + "}\n" +
+           // Worksheet pages are laid out for the classic converter, which gives a page one CSS
+           // pixel per point: a row of 15 cells of 56 pixels fits across A4. Scaling by 72/96
+           // keeps those rows whole instead of letting them wrap.
+           "html { zoom: 0.75; }\n</style>\n";
 }
 
 std::string PageTitleElement(std::string_view text) {

@@ -52,6 +52,7 @@ TEST(PagePreparation, StyleForTheExportCommandLine) {
               "  @bottom-right { content: \"shizitie.example\"; font-family: sans-serif; font-size: 12pt;"
               " vertical-align: top; padding-top: 0mm; }\n"
               "}\n"
+              "html { zoom: 0.75; }\n"
               "</style>\n");
 }
 
