@@ -1,6 +1,8 @@
 #include "ContactSheet.h"
 
+#include <QBuffer>
 #include <QFont>
+#include <QImageReader>
 #include <QImage>
 #include <QPainter>
 
@@ -110,6 +112,14 @@ void WriteContactSheet(const QString& programFolder, const QString& outputPng) {
         }
         sheet.NextRow(56);
     }
+    sheet.Label("HanZiGif 永 frames");
+    {
+        QByteArray bytes = QByteArray::fromStdString(ReadBlob(common + "HanZiGif.data", "永"));
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, "gif");
+        for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) sheet.Put(frame, 56, 56);
+    }
+    sheet.NextRow(56);
     // A sheet row as the pages place it: pinyin 56×28 over character 56×56, beside an empty grid.
     sheet.Label("page row: PinYin over HanZi, grid");
     for (const auto& [py, ch] : std::vector<std::pair<std::string, std::string>>{{"yǒng", "永"}, {"ài", "爱"}}) {

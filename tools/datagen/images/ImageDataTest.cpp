@@ -1,6 +1,8 @@
 // Data tests of the image half: run against the program folder the build lays out
 // (<build>/app) once the reference data has been built there, skipped before.
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -118,6 +120,7 @@ TEST_F(ImageData, SampleImagesDecodeAtTheirSize) {
 TEST_F(ImageData, StrokeCountsOfMoviesAndPicturesAgreeWithTheSource) {
     const auto movies = ReadStore(Common() + "SWF.data");
     const auto pictures = ReadStore(Common() + "HanZiBiHuaPng.data");
+    const auto gifs = ReadStore(Common() + "HanZiGif.data");
     size_t checked = 0;
     for (const std::string& c : levelOne_) {
         const auto source = LoadStrokes(StrokeData(), QString::fromStdString(c));
@@ -130,6 +133,13 @@ TEST_F(ImageData, StrokeCountsOfMoviesAndPicturesAgreeWithTheSource) {
         const size_t n = source->size();
         EXPECT_EQ(pictures.count(c + std::to_string(n)), 1u) << c;
         EXPECT_EQ(pictures.count(c + std::to_string(n + 1)), 0u) << c;
+        EXPECT_EQ(gifs.count(c), 1u) << c;
+        if (checked % 97 == 0) {  // a sample: one animation frame per stroke
+            QByteArray bytes = QByteArray::fromStdString(gifs.at(c));
+            QBuffer buffer(&bytes);
+            QImageReader reader(&buffer, "gif");
+            EXPECT_EQ(reader.imageCount(), static_cast<int>(n)) << c;
+        }
         ++checked;
     }
     EXPECT_GE(checked, levelOne_.size() - 10) << "stroke data for nearly every level-1 character";

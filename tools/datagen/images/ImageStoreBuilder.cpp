@@ -17,6 +17,7 @@
 #include "CellPainter.h"
 #include "CharacterSet.h"
 #include "ComponentImages.h"
+#include "GifEncoder.h"
 #include "ImageStyles.h"
 #include "StaticAssets.h"
 #include "StrokePictures.h"
@@ -206,17 +207,24 @@ BuildReport BuildImageStores(const ImageSources& sources, const QString& program
     {
         BlobStoreWriter pictures((common + "HanZiBiHuaPng.data").toStdString());
         BlobStoreWriter movies((common + "SWF.data").toStdString());
+        BlobStoreWriter gifs((common + "HanZiGif.data").toStdString());
         struct Drawn {
             std::vector<std::string> steps;
             std::string movie;
+            std::string gif;
         };
         InBatches(chars.size(), [&](size_t i) {
             Drawn drawn;
             const auto strokes = LoadStrokes(sources.strokeData, QString::fromStdString(chars[i]));
             if (!strokes) return drawn;
             const auto paths = StrokePaths(*strokes);
-            for (int j = 1; j <= static_cast<int>(paths.size()); ++j)
-                drawn.steps.push_back(EncodePng(StrokeStepImage(paths, j, kStepSize)));
+            std::vector<GifFrame> frames;
+            for (int j = 1; j <= static_cast<int>(paths.size()); ++j) {
+                frames.push_back({StrokeStepImage(paths, j, kStepSize), 60});
+                drawn.steps.push_back(EncodePng(frames.back().image));
+            }
+            frames.back().delayCentiseconds = 200;  // rest on the whole character before starting again
+            drawn.gif = EncodeGif(frames);
             drawn.movie = WriteStrokeMovie(BuildStrokeMovie(*strokes));
             return drawn;
         }, [&](size_t i, const Drawn& drawn) {
@@ -226,6 +234,7 @@ BuildReport BuildImageStores(const ImageSources& sources, const QString& program
             }
             for (size_t j = 0; j < drawn.steps.size(); ++j) pictures.Add(chars[i] + std::to_string(j + 1), drawn.steps[j]);
             movies.Add(chars[i], drawn.movie);
+            gifs.Add(chars[i], drawn.gif);
             report.strokePictures += drawn.steps.size();
             ++report.movies;
         });
@@ -242,6 +251,7 @@ BuildReport BuildImageStores(const ImageSources& sources, const QString& program
                                      " level-1 characters have no stroke data in " + sources.strokeData.toStdString());
         pictures.Commit();
         movies.Commit();
+        gifs.Commit();
     }
 
     WriteStaticAssets(programFolder, sources.fontRegular, regularChars, regularPinyin);
