@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -34,6 +35,17 @@ int Fail(const std::string& message, int status) {
 
 }  // namespace
 
+// The program folder ships font aliases ("楷体", "汉语拼音") beside its pinyin font; the
+// browser finds them through fontconfig. A configuration the caller set stays in force.
+static void UseProgramFonts() {
+    if (const char* own = std::getenv("FONTCONFIG_FILE"); own && *own) return;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return;
+    auto conf = exe.parent_path().parent_path() / "Resource" / "fonts.conf";
+    if (std::filesystem::is_regular_file(conf, ec)) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     szt::ParsedArguments parsed = szt::ParseConverterArguments(args);
@@ -53,6 +65,7 @@ int main(int argc, char** argv) {
     }
     if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp) settings.tempFolder = tmp;
 
+    UseProgramFonts();
     InstallStopHandlers();
     std::string error = szt::ConvertPage(*parsed.options, settings, &g_stopRequested);
     if (!error.empty()) return Fail(error, 1);
