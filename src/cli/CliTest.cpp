@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "cli/CliTestRun.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +8,6 @@
 
 namespace szt {
 namespace {
-
-struct Run {
-    int status;
-    std::string out, err;
-};
-
-Run Cli(const FixtureFolder& f, std::vector<std::string> args, const std::string& input = "") {
-    std::string error;
-    auto options = ParseCliOptions(args, error);
-    if (!options) return {2, "", error};
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int status = RunCliCommand(*options, f.Path(), in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TEST(Cli, ExtractCharsPrintsOnePerLine) {
     auto f = FixtureFolder::Standard();

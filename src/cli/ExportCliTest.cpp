@@ -11,28 +11,13 @@
 #include <filesystem>
 #include <sstream>
 
-#include "cli/Commands.h"
+#include "cli/CliTestRun.h"
 #include "testing/FixtureFolder.h"
 
 extern char** environ;
 
 namespace szt {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun Cli(const FixtureFolder& f, std::vector<std::string> args, const std::string& input = "") {
-    std::string error;
-    auto options = ParseCliOptions(args, error);
-    if (!options) return {2, "", error};
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int status = RunCliCommand(*options, f.Path(), in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // An 8×8 grayscale PNG with a diagonal line.
 const std::string kPng(

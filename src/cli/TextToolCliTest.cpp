@@ -4,26 +4,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "cli/Commands.h"
+#include "cli/CliTestRun.h"
 #include "testing/FixtureFolder.h"
 
 namespace szt {
 namespace {
-
-struct Run {
-    int status;
-    std::string out, err;
-};
-
-Run Cli(const FixtureFolder& f, std::vector<std::string> args, const std::string& input = "") {
-    std::string error;
-    auto options = ParseCliOptions(args, error);
-    if (!options) return {2, "", error};
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int status = RunCliCommand(*options, f.Path(), in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

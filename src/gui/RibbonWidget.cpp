@@ -179,8 +179,8 @@ QWidget* RibbonWidget::BuildCombo(const RibbonElement& e) {
     combo->setEditable(true);
     combo->setObjectName(QStringLiteral("combo%1").arg(e.id));
     combo->setMinimumContentsLength(6);
-    if (const ComboSpec* spec = FindCombo(e.id))
-        for (const char* item : spec->items) combo->addItem(Utf8(item));
+    if (const ComboSpec* choices = FindCombo(e.id))
+        for (const char* item : choices->items) combo->addItem(Utf8(item));
     combo->setEditText(FromGbk(desktop_.Frame().Ribbon().ComboText(e.id)));
     connect(combo, &QComboBox::editTextChanged, this, [this, id = e.id](const QString& text) {
         if (updatingCombo_) return;
@@ -202,7 +202,7 @@ QToolButton* RibbonWidget::BuildColorButton(const RibbonElement& e) {
     auto* menu = new QMenu(b);
     const int id = e.id;
     connect(menu->addAction(QStringLiteral("常用颜色")), &QAction::triggered, this, [this, id] {
-        if (const ColorButtonSpec* spec = FindColorButton(id)) desktop_.Frame().Ribbon().SetColor(id, spec->initial);
+        if (const ColorButtonSpec* button = FindColorButton(id)) desktop_.Frame().Ribbon().SetColor(id, button->initial);
         Run(id);
     });
     connect(menu->addAction(QStringLiteral("添加颜色")), &QAction::triggered, this, [this, id] {

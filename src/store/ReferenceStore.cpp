@@ -118,12 +118,12 @@ std::vector<std::string> ReferenceStore::GetCharactersUpToLevel(std::string_view
 }
 
 std::vector<std::string> ReferenceStore::FindAudioKeys(std::string_view specification, int readTimes) {
-    std::string spec(specification);
-    std::string x = spec, y;
-    size_t open = spec.find('(');
+    std::string text(specification);
+    std::string x = text, y;
+    size_t open = text.find('(');
     if (open != std::string::npos && open > 0) {
-        x = Trim(spec.substr(0, open));
-        y = spec.substr(open);
+        x = Trim(text.substr(0, open));
+        y = text.substr(open);
         std::erase(y, '(');
         std::erase(y, ')');
         y = Trim(y);
