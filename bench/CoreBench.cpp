@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PinyinData.h"
 #include "store/ReferenceLists.h"
 #include "text/Encoding.h"
 #include "text/Extraction.h"
@@ -15,16 +16,7 @@
 namespace szt {
 namespace {
 
-// Common characters of GBK level 1 (B0A1–D7F9): 3,755 characters; level 2 adds the rest.
-std::vector<std::string> GbkCharacters(size_t count) {
-    std::vector<std::string> out;
-    for (int lead = 0xB0; lead <= 0xF7 && out.size() < count; ++lead)
-        for (int trail = 0xA1; trail <= 0xFE && out.size() < count; ++trail) {
-            if (lead == 0xD7 && trail > 0xF9) continue;
-            out.push_back({static_cast<char>(lead), static_cast<char>(trail)});
-        }
-    return out;
-}
+using bench::GbkCharacters;
 
 std::vector<std::string> CharInfoLines(size_t records) {
     std::vector<std::string> lines;

@@ -9,6 +9,14 @@
 namespace szt::bench {
 namespace {
 
+std::string Syllable(std::mt19937& rng) {
+    static const char* initials[] = {"b", "p", "m", "f", "d", "t", "n", "l", "g", "k", "h", "j", "q", "x", "zh", "ch", "sh", "z", "c", "s", "y", "w"};
+    static const char* finals[] = {"ā", "á", "ǎ", "à", "ōng", "óng", "īng", "íng", "ǔ", "ù", "ēn", "én", "iǎo", "iào", "uāng", "e"};
+    return Utf8ToGbk(std::string(initials[rng() % std::size(initials)]) + finals[rng() % std::size(finals)]);
+}
+
+}  // namespace
+
 std::vector<std::string> GbkCharacters(size_t count) {
     std::vector<std::string> out;
     for (int lead = 0xB0; lead <= 0xF7 && out.size() < count; ++lead)
@@ -22,14 +30,6 @@ std::vector<std::string> GbkCharacters(size_t count) {
             if (trail != 0x7F) out.push_back({static_cast<char>(lead), static_cast<char>(trail)});
     return out;
 }
-
-std::string Syllable(std::mt19937& rng) {
-    static const char* initials[] = {"b", "p", "m", "f", "d", "t", "n", "l", "g", "k", "h", "j", "q", "x", "zh", "ch", "sh", "z", "c", "s", "y", "w"};
-    static const char* finals[] = {"ā", "á", "ǎ", "à", "ōng", "óng", "īng", "íng", "ǔ", "ù", "ēn", "én", "iǎo", "iào", "uāng", "e"};
-    return Utf8ToGbk(std::string(initials[rng() % std::size(initials)]) + finals[rng() % std::size(finals)]);
-}
-
-}  // namespace
 
 PinyinData MakePinyinData(size_t records, size_t words) {
     PinyinData d;

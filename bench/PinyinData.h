@@ -14,6 +14,9 @@ struct PinyinData {
     std::vector<std::string> marks;
 };
 
+/// The first `count` GBK characters: the 6,763 common ones (B0A1–F7FE) first.
+std::vector<std::string> GbkCharacters(size_t count);
+
 /// `records` characters (the common GBK characters first), `words` dictionary words of two
 /// to four of the first 3,500 characters.
 PinyinData MakePinyinData(size_t records, size_t words);
