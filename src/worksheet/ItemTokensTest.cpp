@@ -98,6 +98,9 @@ TEST(MarkFlags, LongerMarkedWordsAreMaskedFirst) {
     EXPECT_TRUE(IsBlankCell(flags, 5));
     EXPECT_TRUE(IsBlankCell(flags, 7)) << "past the flags";
     EXPECT_TRUE(IsBlankCell({}, 0)) << "nothing marked: every known character is a blank";
+    flags = BuildMarkFlags(gbk("春天来了，\n春风吹。"), {}, kIs, kMarks);
+    EXPECT_TRUE(flags.empty()) << "an unmarked lesson must not turn every blank into a tracing copy";
+    EXPECT_TRUE(IsBlankCell(flags, 3));
 }
 
 TEST(ExampleWords, BasicPairsThenPinyinMatch) {

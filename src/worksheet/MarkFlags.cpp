@@ -40,6 +40,9 @@ std::vector<std::string> ReadMarkedItems(std::string_view paneText) {
 
 std::vector<std::string> BuildMarkFlags(std::string_view lessonText, const std::vector<std::string>& markedItems,
                                         const ItemPredicates& is, const std::vector<std::string>& punctuationMarks) {
+    // Nothing marked leaves the flags empty, so every known character becomes a blank; flags
+    // built from an unmarked text would blank none.
+    if (markedItems.empty()) return {};
     std::string text(lessonText);
     RemoveBreaks(text);
     for (const auto& item : markedItems)

@@ -21,7 +21,7 @@ namespace szt {
 std::vector<std::string> ReadMarkedItems(std::string_view paneText);
 
 /// Masks every marked word (longest first) in the lesson text with its lines joined, then
-/// keeps the items that are known characters or MaskChar.
+/// keeps the items that are known characters or MaskChar. No marked items give no flags.
 std::vector<std::string> BuildMarkFlags(std::string_view lessonText, const std::vector<std::string>& markedItems,
                                         const ItemPredicates& is, const std::vector<std::string>& punctuationMarks);
 

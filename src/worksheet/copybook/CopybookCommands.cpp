@@ -55,12 +55,8 @@ void FillInCommand(CMainFrame& frame, ExportPipeline& pipeline) {
     if (!ListsFree(frame) || !TokensFromLessonText(frame, 3)) return;
     const PlatformServices& panes = frame.Services();
     app.MarkedItems = ReadMarkedItems(panes.worksheetMarks->GetText());
-    // Nothing marked leaves the flags empty, which makes every known character a blank;
-    // flags built from an unmarked text would make none.
-    app.MarkFlags.clear();
-    if (!app.MarkedItems.empty())
-        app.MarkFlags = BuildMarkFlags(panes.worksheetLesson->GetText(), app.MarkedItems, ItemPredicates(app.Lists),
-                                       app.Lists.PunctuationMarks);
+    app.MarkFlags = BuildMarkFlags(panes.worksheetLesson->GetText(), app.MarkedItems, ItemPredicates(app.Lists),
+                                   app.Lists.PunctuationMarks);
     pipeline.StartExport(StudyModes::FillIn, JobKinds::FillIn);
 }
 
