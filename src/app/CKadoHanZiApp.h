@@ -45,8 +45,8 @@ public:
     int GetCharacterLevel(std::string_view character) { return store_.GetCharacterLevel(character); }
     /// Characters up to the level of `character`, each followed by "\n"; refills KnownChars.
     std::string GetCharactersUpToLevel(std::string_view character);
-    std::vector<std::string> FindAudioKeys(std::string_view specification) {
-        return store_.FindAudioKeys(specification, ReadTimes);
+    std::vector<std::string> FindAudioKeys(std::string_view request) {
+        return store_.FindAudioKeys(request, ReadTimes);
     }
 
     // ---- character records ----------------------------------------------------------

@@ -117,8 +117,8 @@ std::vector<std::string> ReferenceStore::GetCharactersUpToLevel(std::string_view
     return known;
 }
 
-std::vector<std::string> ReferenceStore::FindAudioKeys(std::string_view specification, int readTimes) {
-    std::string text(specification);
+std::vector<std::string> ReferenceStore::FindAudioKeys(std::string_view request, int readTimes) {
+    std::string text(request);
     std::string x = text, y;
     size_t open = text.find('(');
     if (open != std::string::npos && open > 0) {

@@ -37,7 +37,7 @@ public:
     /// Characters whose level is at most that of `character`, in store order.
     std::vector<std::string> GetCharactersUpToLevel(std::string_view character);
     /// Audio keys for "X" or "X(Y)"; at most readTimes + 1 keys, shortest spoken text first.
-    std::vector<std::string> FindAudioKeys(std::string_view specification, int readTimes);
+    std::vector<std::string> FindAudioKeys(std::string_view request, int readTimes);
 
 private:
     bool WriteBlob(PathId store, std::string_view key, const std::string& outputPath);
