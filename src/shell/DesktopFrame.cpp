@@ -118,7 +118,7 @@ void DesktopFrame::ShowPaneMode(int paneMode) {
     HideAllPanes();
     if (paneMode != 0 && PaneOfMode(paneMode)) {
         desktop_.panes->ShowPane(paneMode);
-        desktop_.panes->SetDockWidth(DockWidthFor(desktop_.window->ScreenWidth()));
+        desktop_.panes->SetDockWidth(DockWidthFor(desktop_.window->ScreenWidth(), paneMode));
     }
     // Players of the other panes pause. The slot holds one command, so the second post
     // replaces the first; neither has a dispatcher action.

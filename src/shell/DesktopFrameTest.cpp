@@ -99,6 +99,7 @@ TEST_F(DesktopFrameTest, CategoryChangeSwitchesPanesAndRefreshesTheListOnlyOnCha
     EXPECT_TRUE(headless.panes.shown.empty());
     desktop.OnRibbonCategoryChanged("书写");
     EXPECT_EQ(headless.panes.shown, (std::set<int>{1}));
+    EXPECT_EQ(headless.panes.dockWidth, 1152) << "the worksheet workspace is wider than other panes";
     EXPECT_EQ(frame.Links().Pending(), "MakeScriptPlayerPause:");
     platform.timers.Advance(300);
     EXPECT_EQ(frame.Links().Pending(), "") << "timer 666 empties the slot";

@@ -22,7 +22,11 @@ const PaneInfo* PaneOfMode(int paneMode);
 /// The PaneMode a ribbon category selects; -1 for an unknown name.
 int PaneModeOfCategory(std::string_view utf8Name);
 
-/// The width of the dock area of a shown pane, from the screen width.
-inline int DockWidthFor(int screenWidth) { return screenWidth * 2 / 5; }
+/// The width of the dock area of a shown pane, from the screen width. The worksheet workspace
+/// (mode 1) sets four text panes side by side, and its annotated list needs room for an item
+/// with its pinyin on one line, so it gets three fifths; every other pane two fifths.
+inline int DockWidthFor(int screenWidth, int paneMode) {
+    return paneMode == 1 ? screenWidth * 3 / 5 : screenWidth * 2 / 5;
+}
 
 }  // namespace szt
