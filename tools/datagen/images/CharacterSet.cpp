@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "UnihanTables.h"
+#include "Utf8.h"
 #include "text/Encoding.h"
 
 namespace szt::datagen {
@@ -16,7 +17,7 @@ std::vector<std::string> SelectCharacters(const std::map<char32_t, int>& positio
     std::sort(ordered.begin(), ordered.end());
     std::vector<std::string> chars;
     for (const auto& [position, cp] : ordered) {
-        std::string utf8 = Utf8Of(cp);
+        std::string utf8 = CodePointToUtf8(cp);
         if (FitsGbk(utf8)) chars.push_back(std::move(utf8));
     }
     return chars;

@@ -20,13 +20,7 @@ QImage Mask(const std::vector<QPainterPath>& strokes, int first, int last, bool 
     path.setFillRule(Qt::WindingFill);
     for (int k = 1; k <= static_cast<int>(strokes.size()); ++k)
         if ((k >= first && k <= last) == inside) path.addPath(strokes[k - 1]);
-    QImage mask(size, size, QImage::Format_Grayscale8);
-    mask.fill(0);
-    QPainter p(&mask);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setTransform(StrokeBoxToCell(size));
-    p.fillPath(path, Qt::white);
-    return mask;
+    return FillMask(path, size);
 }
 
 }  // namespace

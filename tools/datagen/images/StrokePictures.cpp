@@ -8,7 +8,6 @@
 #include "StrokeSource.h"
 
 namespace szt::datagen {
-namespace {
 
 QImage FillMask(const QPainterPath& path, int size) {
     QImage mask(size, size, QImage::Format_Grayscale8);
@@ -19,8 +18,6 @@ QImage FillMask(const QPainterPath& path, int size) {
     p.fillPath(path, Qt::white);
     return mask;
 }
-
-}  // namespace
 
 std::vector<QPainterPath> StrokePaths(const std::vector<SourceStroke>& strokes) {
     std::vector<QPainterPath> paths;

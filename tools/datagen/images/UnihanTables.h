@@ -19,7 +19,4 @@ std::map<char32_t, std::vector<std::string>> ParseTableReadings(std::string_view
 /// The whole content of a bzip2-compressed file; throws std::runtime_error on failure.
 std::string ReadBzip2File(const std::string& path);
 
-/// UTF-8 text of one code point.
-std::string Utf8Of(char32_t codePoint);
-
 }  // namespace szt::datagen
