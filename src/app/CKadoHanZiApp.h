@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/DisplaySettings.h"
-#include "shell/JobRunner.h"
-#include "shell/NoticeBoard.h"
+#include "services/JobRunner.h"
+#include "services/NoticeBoard.h"
 #include "store/PathTable.h"
 #include "store/ReferenceLists.h"
 #include "store/ReferenceStore.h"

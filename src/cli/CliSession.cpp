@@ -1,6 +1,6 @@
 #include "cli/CliSession.h"
 
-#include "shell/RegisterCommands.h"
+#include "compose/RegisterCommands.h"
 #include "store/WorkFolders.h"
 
 #include <ostream>

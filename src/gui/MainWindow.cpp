@@ -16,7 +16,7 @@
 #include "platform/qt/QtTimerHost.h"
 #include "shell/CommandTable.h"
 #include "shell/PaneModes.h"
-#include "shell/RegisterCommands.h"
+#include "compose/RegisterCommands.h"
 
 namespace szt {
 namespace {

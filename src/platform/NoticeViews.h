@@ -28,6 +28,11 @@ public:
     virtual void Hide() = 0;
 };
 
+/// The status bar's panes.
+namespace PaneIds {
+inline constexpr int StatusText = 32845;
+}
+
 class StatusBar {
 public:
     virtual ~StatusBar() = default;

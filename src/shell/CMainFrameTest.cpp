@@ -7,7 +7,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/CommandIds.h"
 #include "shell/JobCodes.h"
-#include "shell/RegisterCommands.h"
+#include "shell/RegisterShellCommands.h"
 #include "testing/FixtureFolder.h"
 #include "testing/GbkLiteral.h"
 
@@ -18,7 +18,7 @@ class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app.LoadReferenceLists();
-        RegisterCommands(frame);
+        RegisterShellCommands(frame);
         frame.Start();
     }
     FixtureFolder f = FixtureFolder::Standard();

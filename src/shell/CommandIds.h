@@ -54,8 +54,4 @@ inline constexpr int ShowChosenWords = 6100;
 inline constexpr int RunAnnotation = 6200;
 }  // namespace TimerIds
 
-namespace PaneIds {
-inline constexpr int StatusText = 32845;
-}
-
 }  // namespace szt

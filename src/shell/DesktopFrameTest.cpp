@@ -8,7 +8,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/CommandIds.h"
 #include "shell/PaneModes.h"
-#include "shell/RegisterCommands.h"
+#include "shell/RegisterShellCommands.h"
 #include "testing/FixtureFolder.h"
 #include "testing/GbkLiteral.h"
 
@@ -18,7 +18,7 @@ namespace {
 class DesktopFrameTest : public ::testing::Test {
 protected:
     void Create() {
-        RegisterCommands(frame);
+        RegisterShellCommands(frame);
         desktop.OnCreate();
     }
     FixtureFolder f = FixtureFolder::Standard();

@@ -6,7 +6,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CommandIds.h"
 #include "shell/JobCodes.h"
-#include "shell/RegisterCommands.h"
+#include "shell/RegisterShellCommands.h"
 #include "testing/FixtureFolder.h"
 #include "testing/GbkLiteral.h"
 
@@ -17,7 +17,7 @@ class PinyinCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app.LoadReferenceLists();
-        RegisterCommands(frame);
+        RegisterShellCommands(frame);
         frame.Start();
     }
     // Runs 注音 through its deferring timer.

@@ -6,7 +6,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CommandIds.h"
 #include "shell/JobCodes.h"
-#include "shell/RegisterCommands.h"
+#include "shell/RegisterShellCommands.h"
 #include "testing/FixtureFolder.h"
 #include "testing/GbkLiteral.h"
 
@@ -23,7 +23,7 @@ class TextToolCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app.LoadReferenceLists();
-        RegisterCommands(frame);
+        RegisterShellCommands(frame);
         frame.Start();
     }
     std::string Text(const HeadlessTextBox& box) { return GbkToUtf8(box.GetText()); }
@@ -79,7 +79,7 @@ TEST_F(TextToolCommandsTest, AClipboardThatCannotBeUsedIsNeverReportedAsCopiedOr
     PlatformServices services = platform.Services();
     services.clipboard = &broken;
     CMainFrame other(app, services);
-    RegisterCommands(other);
+    RegisterShellCommands(other);
     platform.lessonTextBox.SetText(gbk("春天"));
     other.OnCommand(CommandIds::ID_HZLIIST_COPYHZ);
     EXPECT_EQ(Shown(), "无法写入剪贴板，文本没有复制。");

@@ -16,12 +16,13 @@
 #include "shell/CMainFrame.h"
 #include "shell/CommandIds.h"
 #include "shell/JobCodes.h"
-#include "shell/RegisterCommands.h"
+#include "shell/RegisterShellCommands.h"
 #include "testing/FixtureFolder.h"
 #include "testing/GbkLiteral.h"
 #include "text/Encoding.h"
 #include "worksheet/ExportNaming.h"
 #include "worksheet/SheetPages.h"
+#include "worksheet/WorksheetModule.h"
 
 namespace szt {
 namespace {
@@ -47,7 +48,8 @@ protected:
         f.WriteBytes("AppData/Common/png/PinYinGrid.png", "PYGRID");
         InstallConverter(kCopyingConverter);
         app.LoadReferenceLists();
-        RegisterCommands(frame);
+        RegisterShellCommands(frame);
+        RegisterWorksheetModule(frame);
         frame.Start();
         platform.worksheetLesson.SetText(gbk("春天\n来了"));
         platform.worksheetTitle.SetText(gbk(" 春天 "));

@@ -4,7 +4,6 @@
 #include <QStyle>
 
 #include "platform/qt/QtText.h"
-#include "shell/CommandIds.h"
 
 namespace szt {
 

@@ -1,20 +1,17 @@
-#include "shell/RegisterCommands.h"
+#include "shell/RegisterShellCommands.h"
 
 #include "shell/ExtractionCommands.h"
 #include "shell/PinyinCommands.h"
 #include "shell/TextToolCommands.h"
 #include "shell/WordExpansionCommands.h"
-#include "worksheet/WorksheetCommands.h"
-#include "worksheet/copybook/CopybookCommands.h"
 
 namespace szt {
 
-void RegisterCommands(CMainFrame& frame) {
+void RegisterShellCommands(CMainFrame& frame) {
     RegisterExtractionCommands(frame);
     RegisterPinyinCommands(frame);
     RegisterWordExpansionCommands(frame);
     RegisterTextToolCommands(frame);
-    RegisterCopybookCommands(frame, RegisterWorksheetCommands(frame));
 }
 
 }  // namespace szt

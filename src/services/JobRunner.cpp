@@ -1,4 +1,4 @@
-#include "shell/JobRunner.h"
+#include "services/JobRunner.h"
 
 namespace szt {
 

@@ -1,4 +1,4 @@
-#include "shell/NoticeBoard.h"
+#include "services/NoticeBoard.h"
 
 namespace szt {
 

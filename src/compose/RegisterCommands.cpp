@@ -1,0 +1,17 @@
+#include "compose/RegisterCommands.h"
+
+#include "library/LibraryModule.h"
+#include "shell/RegisterShellCommands.h"
+#include "study/StudyModule.h"
+#include "worksheet/WorksheetModule.h"
+
+namespace szt {
+
+void RegisterCommands(CMainFrame& frame) {
+    RegisterShellCommands(frame);
+    RegisterWorksheetModule(frame);
+    RegisterStudyModule(frame);
+    RegisterLibraryModule(frame);
+}
+
+}  // namespace szt

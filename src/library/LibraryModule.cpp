@@ -1,0 +1,7 @@
+#include "library/LibraryModule.h"
+
+namespace szt {
+
+void RegisterLibraryModule(CMainFrame&) {}
+
+}  // namespace szt

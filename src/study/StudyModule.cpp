@@ -1,0 +1,7 @@
+#include "study/StudyModule.h"
+
+namespace szt {
+
+void RegisterStudyModule(CMainFrame&) {}
+
+}  // namespace szt
