@@ -3,22 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
+#include "ReadingUse.h"
 #include "text/Encoding.h"
 
 namespace szt::datagen {
-
-std::vector<std::string> OrderReadings(const std::vector<std::string>& tableReadings,
-                                       const std::vector<std::string>& customary) {
-    std::vector<std::string> out;
-    for (const auto& c : customary)
-        if (tableReadings.empty() || std::find(tableReadings.begin(), tableReadings.end(), c) != tableReadings.end()) {
-            out.push_back(c);
-            break;
-        }
-    for (const auto& r : tableReadings)
-        if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
-    return out;
-}
 
 std::string PrecomposedReading(std::string reading) {
     // Unihan writes the tones of the syllabic nasals with combining marks; GBK has them precomposed.
@@ -42,6 +30,7 @@ int TeachingGrade(const CharacterEntry& e) {
 }
 
 CharacterTable::CharacterTable(const TextSources& sources) {
+    const auto use = CountReadingUse(sources);
     for (const auto& [ch, u] : sources.unihan) {
         // 鄹 is the program's mask character: with a record of its own, every masked stretch of
         // a lesson would read as that character.
@@ -54,8 +43,11 @@ CharacterTable::CharacterTable(const TextSources& sources) {
         std::vector<std::string> customary = u.mandarin;
         if (auto single = sources.completeReadings.find(ch); single != sources.completeReadings.end())
             customary.insert(customary.begin(), single->second.pinyin);
-        for (const auto& r : OrderReadings(u.tghReadings, customary))
-            if (std::string p = PrecomposedReading(r); FitsGbk(p)) e.readings.push_back(p);
+        std::vector<std::string> table;
+        for (const auto& r : u.tghReadings) table.push_back(PrecomposedReading(r));
+        auto charUse = use.find(ch);
+        for (const auto& r : PresentDayReadings(table, customary, charUse == use.end() ? CharacterReadingUse{} : charUse->second))
+            if (FitsGbk(r)) e.readings.push_back(r);
         if (auto r = sources.schoolRadicals.find(ch); r != sources.schoolRadicals.end())
             e.radical = r->second;
         else if (sources.radicalCharacters.count(ch))

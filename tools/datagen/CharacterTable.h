@@ -14,7 +14,7 @@ inline constexpr const char* kMaskCharacter = "鄹";  ///< never a known charact
 
 struct CharacterEntry {
     std::string character;               ///< UTF-8
-    std::vector<std::string> readings;   ///< tone-marked, most common first
+    std::vector<std::string> readings;   ///< tone-marked, in present-day use, most common first
     std::string radical;
     int strokes = 0;
     std::vector<std::string> strokeNames;  ///< empty when no source agrees with `strokes`
@@ -40,11 +40,6 @@ private:
     std::vector<CharacterEntry> entries_;
     std::unordered_map<std::string, size_t> index_;
 };
-
-/// Readings in the order a dictionary of the mainland gives them: the first customary reading
-/// that the standard table lists, then the table's others. Exposed for tests.
-std::vector<std::string> OrderReadings(const std::vector<std::string>& tableReadings,
-                                       const std::vector<std::string>& customary);
 
 /// The school grade a character is taught in: its known grade, else one estimated from its
 /// frequency rank (7 for rare characters).

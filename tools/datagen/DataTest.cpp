@@ -99,6 +99,33 @@ TEST_F(DataTest, CharacterRecordsAreCompleteAndUnique) {
     }
 }
 
+// Readings in present-day use, most common first: a place-name reading makes no polyphone of
+// 们, and the particles keep their neutral tone in words.
+TEST_F(DataTest, ReadingsAreThoseOfPresentDayUse) {
+    using V = std::vector<std::string>;
+    const std::map<std::string, V> exact = {{"们", {"men"}}, {"子", {"zǐ"}}, {"头", {"tóu"}}, {"任", {"rèn"}}};
+    for (const auto& [ch, want] : exact) EXPECT_EQ(records_[ch].readings, want) << ch;
+    const std::map<std::string, V> leading = {
+        {"了", {"le", "liǎo"}}, {"着", {"zhe"}}, {"地", {"dì", "de"}}, {"得", {"dé", "de"}}, {"的", {"de"}}};
+    for (const auto& [ch, want] : leading) {
+        const V& got = records_[ch].readings;
+        ASSERT_GE(got.size(), want.size()) << ch;
+        EXPECT_EQ(V(got.begin(), got.begin() + want.size()), want) << ch;
+    }
+
+    auto db = Database::Open((Common() / "HanZiCiZu.data").string(), OpenMode::ReadWrite);
+    ASSERT_TRUE(db);
+    const std::pair<const char*, const char*> words[] = {
+        {"桌子", "zhuō zi"}, {"果子", "guǒ zi"},  {"木头", "mù tou"},  {"我们", "wǒ men"}, {"觉得", "jué de"},
+        {"睡着", "shuì zháo"}, {"了解", "liǎo jiě"}, {"到了", "dào le"},
+        {"结果子", "jiē guǒ zi"}, {"结果", "jié guǒ"}};
+    for (const auto& [word, pinyin] : words) {
+        auto row = db->QueryTable("select strpinyin from tablename where strkeyword = ?;", {Utf8ToGbk(word)});
+        ASSERT_TRUE(row && row->rows == 1) << word;
+        EXPECT_EQ(GbkToUtf8(row->Cell(1, 0)), std::string("[") + pinyin + "]") << word;
+    }
+}
+
 TEST_F(DataTest, LevelsRankEveryCharacterOnce) {
     EXPECT_EQ(levels_.size(), records_.size());
     std::set<int> ranks;

@@ -99,6 +99,7 @@ protected:
         Write(cur / "practice-word-exclusions.txt", "大小\n");
         Write(cur / "practice-word-demotions.txt", "# none\n");
         Write(cur / "offensive-words.txt", "天天\n");
+        Write(cur / "word-readings.txt", "# test\n晴天 qíng tiān\n大行 dà xíng  # no source has it\n天空 tiān kòng\n");
         Run(root_ / "app");
     }
     static void TearDownTestSuite() { fs::remove_all(root_); }
@@ -156,6 +157,10 @@ TEST_F(GeneratorTest, DictionaryHoldsTonedPinyinAndExplanations) {
     EXPECT_TRUE(row("3C").empty());
     EXPECT_TRUE(row("AA制").empty());
     EXPECT_TRUE(row("行").empty());  // single characters live in the character records
+    // Curated readings win over the sources and keep only the glosses read their way.
+    EXPECT_EQ(row("晴天"), (std::vector<std::string>{gbk("[qíng tiān]"), gbk("fine day"), "4"}));
+    EXPECT_EQ(row("大行"), (std::vector<std::string>{gbk("[dà xíng]"), gbk("暂无解释"), "4"}));
+    EXPECT_EQ(row("天空"), (std::vector<std::string>{gbk("[tiān kòng]"), gbk("暂无解释"), "4"}));
 }
 
 TEST_F(GeneratorTest, LevelsRankEveryCharacterOnce) {

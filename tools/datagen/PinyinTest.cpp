@@ -6,6 +6,7 @@
 #include "Components.h"
 #include "Pinyin.h"
 #include "PracticeWords.h"
+#include "ReadingUse.h"
 #include "TextSources.h"
 #include "WordDictionary.h"
 
@@ -59,13 +60,42 @@ TEST(GlossTest, ClassifiersAndTraditionalFormsGo) {
     EXPECT_EQ(CleanGlosses({"CL:隻|只[zhi1]"}), "");
 }
 
-TEST(ReadingsTest, CustomaryReadingLeads) {
-    EXPECT_EQ(OrderReadings({"háng", "xíng"}, {"xíng"}), (std::vector<std::string>{"xíng", "háng"}));
-    // A customary reading outside the standard table does not sneak in.
-    EXPECT_EQ(OrderReadings({"ā"}, {"à"}), (std::vector<std::string>{"ā"}));
+TEST(ReadingsTest, PresentDayReadingsLeadWithTheCustomaryOne) {
+    using V = std::vector<std::string>;
+    const CharacterReadingUse none;
+    const CharacterReadingUse men = {{"men", {9e-8, 40}}};
+    const CharacterReadingUse zhe = {{"zhe", {1e-9, 30}}, {"zháo", {5e-8, 20}}, {"zhuó", {2e-8, 25}}, {"zhāo", {0, 3}}};
+    const struct {
+        V table, customary;
+        const CharacterReadingUse* use;
+        V want;
+    } cases[] = {
+        {{"háng", "xíng"}, {"xíng"}, &none, {"xíng", "háng"}},
+        // A customary reading outside the standard table does not sneak in.
+        {{"ā"}, {"à"}, &none, {"ā"}},
+        // 图们's mén is a place name only: gone, so 们 is no polyphone.
+        {{"mén", "men"}, {"men"}, &men, {"men"}},
+        // The others by the frequency of their words; entries alone keep a reading last.
+        {{"zhāo", "zháo", "zhe", "zhuó"}, {"zhe"}, &zhe, {"zhe", "zháo", "zhuó", "zhāo"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PresentDayReadings(c.table, c.customary, *c.use), c.want) << c.want[0];
     EXPECT_EQ(PrecomposedReading("n\u030Cg"), "ňg");
     EXPECT_EQ(SchoolStrokeName("竖折撇|竖折折"), "竖折撇");
     EXPECT_EQ(SchoolStrokeName("点2"), "提");
+}
+
+TEST(ReadingsTest, UseCountsCommonWordsOnly) {
+    TextSources sources;
+    sources.cedict = ParseCedict(
+        "圖們 图们 [Tu2 men2] /Tumen/\n們 们 [men5] /plural marker/\n着 着 [zhuo2] /variant of 著[zhuo2]/\n"
+        "睡著 睡着 [shui4 zhao2] /to fall asleep/\n");
+    sources.modernReadings = {{"我们", {"wǒ men", 1e-7}}, {"着急", {"zháo jí", 2e-8}}};
+    auto use = CountReadingUse(sources);
+    EXPECT_EQ(use["们"].count("mén"), 0u);
+    EXPECT_EQ(use["们"]["men"].entries, 2);
+    EXPECT_DOUBLE_EQ(use["们"]["men"].frequency, 1e-7);
+    EXPECT_EQ(use["着"].count("zhuó"), 0u);
+    EXPECT_EQ(use["着"]["zháo"].entries, 2);
 }
 
 TEST(CandidatesTest, ConfusableSyllablesFollowTheClassroomRules) {
@@ -96,6 +126,12 @@ TEST(SourcesTest, PairListsRejectMalformedTokens) {
     EXPECT_EQ(pairs[2].first, "上");
     EXPECT_THROW(ParseCharPairs("大小"), std::runtime_error);
     EXPECT_THROW(ParseCharPairs("大/"), std::runtime_error);
+}
+
+TEST(SourcesTest, WordReadingsNeedOneSyllablePerCharacter) {
+    auto readings = ParseWordReadings("# comment\n到了 dào le  # particle\n\n结果子 jiē guǒ zi\n");
+    EXPECT_EQ(readings, (std::unordered_map<std::string, std::string>{{"到了", "dào le"}, {"结果子", "jiē guǒ zi"}}));
+    EXPECT_THROW(ParseWordReadings("到了 dào"), std::runtime_error);
 }
 
 TEST(SourcesTest, CedictLinesParse) {

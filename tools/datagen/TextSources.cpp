@@ -137,6 +137,21 @@ std::vector<CharPair> ParseCharPairs(const std::string& text) {
     return pairs;
 }
 
+std::unordered_map<std::string, std::string> ParseWordReadings(const std::string& text) {
+    std::unordered_map<std::string, std::string> readings;
+    ForEachLine(text, [&](std::string_view line) {
+        auto tokens = SplitNonEmpty(line.substr(0, line.find('#')), ' ');
+        if (tokens.empty()) return;
+        const std::string word = tokens.front();
+        tokens.erase(tokens.begin());
+        if (tokens.size() != Utf8Chars(word).size()) throw std::runtime_error("not one syllable per character: " + word);
+        std::string pinyin;
+        for (const auto& t : tokens) pinyin += (pinyin.empty() ? "" : " ") + t;
+        readings[word] = pinyin;
+    });
+    return readings;
+}
+
 TextSources LoadTextSources(const std::string& sourcesDir, const std::string& curatedDir) {
     TextSources s;
     const std::string unihan = sourcesDir + "/unihan/";
@@ -230,6 +245,7 @@ TextSources LoadTextSources(const std::string& sourcesDir, const std::string& cu
             for (const auto& w : SplitNonEmpty(line, ' ')) list->push_back(w);
         });
     }
+    s.curatedReadings = ParseWordReadings(ReadFile(curatedDir + "/word-readings.txt"));
     return s;
 }
 

@@ -78,6 +78,7 @@ struct TextSources {
     std::vector<std::string> practiceExclusions;  ///< never a practice word
     std::vector<std::string> practiceDemotions;   ///< fine, but not among the first words
     std::vector<std::string> offensiveWords;      ///< in no word list at all
+    std::unordered_map<std::string, std::string> curatedReadings;  ///< word → tone-marked syllables
 };
 
 /// Reads everything; throws std::runtime_error naming the first file that is missing.
@@ -87,5 +88,8 @@ TextSources LoadTextSources(const std::string& sourcesDir, const std::string& cu
 void ParseUnihan(const std::string& text, std::unordered_map<std::string, UnihanCharacter>& out);
 std::vector<CedictEntry> ParseCedict(const std::string& text);
 std::vector<CharPair> ParseCharPairs(const std::string& text);
+/// "word syllable syllable..." lines; throws std::runtime_error when the count of syllables
+/// differs from the count of characters.
+std::unordered_map<std::string, std::string> ParseWordReadings(const std::string& text);
 
 }  // namespace szt::datagen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "CharacterTable.h"
 #include "Pinyin.h"
@@ -91,11 +92,19 @@ WordDictionary::WordDictionary(const TextSources& sources) {
     for (const auto& [w, entries] : cedict) candidates.push_back(w);
     for (const auto& [w, r] : sources.modernReadings)
         if (!cedict.count(w) && acceptable(w)) candidates.push_back(w);
+    for (const auto& [w, pinyin] : sources.curatedReadings)
+        if (!cedict.count(w) && !sources.modernReadings.count(w) && acceptable(w)) candidates.push_back(w);
 
     for (const auto& w : candidates) {
         std::vector<std::string> chars = Utf8Chars(w);
         std::vector<std::string> syllables;
         double frequency = 0;
+        const auto curated = sources.curatedReadings.find(w);
+        if (curated != sources.curatedReadings.end()) {
+            syllables = SplitNonEmpty(curated->second, ' ');
+            for (const auto& s : syllables)
+                if (!IsMarkedSyllable(s)) throw std::runtime_error("not a pinyin syllable in the reading of " + w + ": " + s);
+        }
         for (const auto* table : {&sources.modernReadings, &sources.completeReadings}) {
             auto it = table->find(w);
             if (it == table->end()) continue;
@@ -129,6 +138,9 @@ WordDictionary::WordDictionary(const TextSources& sources) {
                     auto s = CedictSyllables(e->numberedPinyin, chars.size());
                     if (!s.empty()) RestoreCitationTones(chars, s);
                     bool same = !s.empty() && JoinSpaced(s) == pinyin;
+                    // A curated reading keeps only glosses of its own reading: 到了 (dào le)
+                    // does not mean "in the end".
+                    if (pass == 1 && curated != sources.curatedReadings.end()) continue;
                     if (same == (pass == 0)) glosses.insert(glosses.end(), e->glosses.begin(), e->glosses.end());
                 }
             explanation = CleanGlosses(glosses);
