@@ -10,15 +10,15 @@
 
 namespace szt::datagen {
 
-std::vector<std::string> SelectCharacters(const std::map<char32_t, int>& positions, bool full) {
+std::vector<std::string> SelectCharacters(const std::map<char32_t, int>& positions,
+                                          const std::function<bool(const std::string&)>& beyondLevelOne) {
     std::vector<std::pair<int, char32_t>> ordered;
-    for (const auto& [cp, position] : positions)
-        if (full || position <= 3500) ordered.emplace_back(position, cp);
+    for (const auto& [cp, position] : positions) ordered.emplace_back(position, cp);
     std::sort(ordered.begin(), ordered.end());
     std::vector<std::string> chars;
     for (const auto& [position, cp] : ordered) {
         std::string utf8 = CodePointToUtf8(cp);
-        if (FitsGbk(utf8)) chars.push_back(std::move(utf8));
+        if (FitsGbk(utf8) && (position <= 3500 || beyondLevelOne(utf8))) chars.push_back(std::move(utf8));
     }
     return chars;
 }

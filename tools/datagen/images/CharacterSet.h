@@ -2,15 +2,18 @@
 /// Which keys the image stores hold: characters of 通用规范汉字表 in table order, every
 /// tone-marked syllable their readings use (and its toneless form, for neutral-tone syllables
 /// of words), punctuation marks and the component forms that exercises look up.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace szt::datagen {
 
-/// Characters (UTF-8) in table order: positions 1-3500 by default, every position with
-/// `full`; characters GBK cannot hold are left out because the program cannot name them.
-std::vector<std::string> SelectCharacters(const std::map<char32_t, int>& positions, bool full);
+/// Characters (UTF-8) in table order: level one (positions 1-3500) and the characters beyond
+/// it that `beyondLevelOne` accepts; characters GBK cannot hold are left out because the
+/// program cannot name them.
+std::vector<std::string> SelectCharacters(const std::map<char32_t, int>& positions,
+                                          const std::function<bool(const std::string&)>& beyondLevelOne);
 
 /// Every distinct reading of every listed character plus its toneless form, sorted.
 std::vector<std::string> PinyinSyllables(const std::map<char32_t, std::vector<std::string>>& readings);

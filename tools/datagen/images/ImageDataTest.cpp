@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -55,7 +56,10 @@ protected:
         if (!QFile::exists(QString::fromStdString(Common() + "SWF.data"))) return;
         const auto positions = ParseTablePositions(ReadBzip2File("/usr/share/unicode/Unihan_OtherMappings.txt.bz2"));
         readings_ = ParseTableReadings(ReadBzip2File("/usr/share/unicode/Unihan_Readings.txt.bz2"));
-        levelOne_ = SelectCharacters(positions, false);
+        levelOne_ = SelectCharacters(positions, [](const std::string&) { return false; });
+        withStrokes_ = SelectCharacters(positions, [](const std::string& c) {
+            return QFile::exists(StrokeData() + "/" + QString::fromStdString(c) + ".json");
+        });
     }
     void SetUp() override {
         if (!QFile::exists(QString::fromStdString(Common() + "SWF.data")))
@@ -63,20 +67,37 @@ protected:
     }
     static std::map<char32_t, std::vector<std::string>> readings_;
     static std::vector<std::string> levelOne_;
+    static std::vector<std::string> withStrokes_;  ///< level one and the rarer characters with stroke data
 };
 std::map<char32_t, std::vector<std::string>> ImageData::readings_;
 std::vector<std::string> ImageData::levelOne_;
+std::vector<std::string> ImageData::withStrokes_;
 
-TEST_F(ImageData, EveryLevelOneCharacterIsInEveryCharacterKind) {
+// A lesson's rare characters must print: 绦 (咏柳) and 吱 (吱呀) are beyond level one.
+TEST_F(ImageData, EveryCharacterWithStrokeDataIsInEveryStore) {
     ASSERT_GE(levelOne_.size(), 3490u);
-    for (const ImageStyle& style : ImageStyles()) {
-        if (style.subject != Subject::Character) continue;
-        const auto rows = ReadStore(Common() + style.file);
-        size_t missing = 0;
-        for (const std::string& c : levelOne_) missing += rows.count(c) == 0;
-        EXPECT_EQ(missing, 0u) << style.file;
-        for (const char* mark : {"，", "。", "？", "“"}) EXPECT_EQ(rows.count(mark), 1u) << style.file << " " << mark;
+    ASSERT_GE(withStrokes_.size(), levelOne_.size() + 3000);
+    for (const char* rare : {"绦", "吱"}) ASSERT_NE(std::find(withStrokes_.begin(), withStrokes_.end(), rare), withStrokes_.end());
+    // Character kinds hold every such character and the punctuation marks; the stroke movies
+    // and GIFs every one the source has outlines for (a few of level one lack them).
+    std::vector<std::pair<std::string, bool>> stores = {{"SWF.data", false}, {"HanZiGif.data", false}};
+    for (const ImageStyle& style : ImageStyles())
+        if (style.subject == Subject::Character) stores.emplace_back(style.file, true);
+    for (const auto& [file, characterKind] : stores) {
+        const auto rows = ReadStore(Common() + file);
+        std::string missing;
+        size_t missingCount = 0;
+        for (const std::string& c : withStrokes_)
+            if (!rows.count(c) && (characterKind || QFile::exists(StrokeData() + "/" + QString::fromStdString(c) + ".json")) &&
+                ++missingCount <= 10)
+                missing += c;
+        EXPECT_EQ(missingCount, 0u) << file << ": " << missing << "...";
+        for (const char* rare : {"绦", "吱"}) EXPECT_EQ(rows.count(rare), 1u) << file << " " << rare;
+        if (characterKind)
+            for (const char* mark : {"，", "。", "？", "“"}) EXPECT_EQ(rows.count(mark), 1u) << file << " " << mark;
     }
+    const auto pictures = ReadStore(Common() + "HanZiBiHuaPng.data");
+    for (const char* step : {"绦1", "绦10", "吱1", "吱7"}) EXPECT_EQ(pictures.count(step), 1u) << step;
 }
 
 TEST_F(ImageData, EveryReadingOfTheLevelOneCharactersIsInThePinyinKinds) {

@@ -64,7 +64,7 @@ void InBatches(size_t n, Work work, Take take) {
 }  // namespace
 
 QString SourceFingerprint(const ImageSources& sources, const QString& programFolder, bool full) {
-    QString text = QStringLiteral("images 1 full=%1\n").arg(full);
+    QString text = QStringLiteral("images 2 full=%1\n").arg(full);
     const QStringList files = {QCoreApplication::applicationFilePath(),
                                sources.unihan + "/Unihan_OtherMappings.txt.bz2",
                                sources.unihan + "/Unihan_Readings.txt.bz2",
@@ -88,7 +88,12 @@ BuildReport BuildImageStores(const ImageSources& sources, const QString& program
 
     const auto positions = ParseTablePositions(ReadBzip2File((sources.unihan + "/Unihan_OtherMappings.txt.bz2").toStdString()));
     const auto readings = ParseTableReadings(ReadBzip2File((sources.unihan + "/Unihan_Readings.txt.bz2").toStdString()));
-    const std::vector<std::string> chars = SelectCharacters(positions, full);
+    // Beyond level one, a character gets images where its stroke order can be shown too, so
+    // that a lesson's rare characters (绦, 吱) print; --full takes the rest as well.
+    const std::vector<std::string> chars = SelectCharacters(positions, [&](const std::string& c) {
+        return full || QFile::exists(sources.strokeData + "/" + QString::fromStdString(c) + ".json");
+    });
+    const size_t levelOne = SelectCharacters(positions, [](const std::string&) { return false; }).size();
     if (chars.empty()) throw std::runtime_error("no characters of the 2013 table in " + sources.unihan.toStdString());
     const std::vector<std::string> syllables = PinyinSyllables(readings);
 
@@ -240,8 +245,8 @@ BuildReport BuildImageStores(const ImageSources& sources, const QString& program
         });
         // The source lacks some rare characters (about one in eight beyond level 1), but
         // nearly every level-1 character: more missing there means a broken or half-installed
-        // source, and stores built from it would silently lack stroke orders.
-        const size_t levelOne = full ? SelectCharacters(positions, false).size() : chars.size();
+        // source, and stores built from it would silently lack stroke orders. Level one comes
+        // first in table order.
         size_t missingLevelOne = 0;
         for (size_t i = 0; i < levelOne; ++i)
             missingLevelOne += std::find(report.withoutStrokes.begin(), report.withoutStrokes.end(), chars[i]) !=

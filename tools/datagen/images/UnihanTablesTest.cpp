@@ -29,9 +29,14 @@ TEST(UnihanTables, ReadsTablePositionsAndReadingsOfTheirOwnFieldOnly) {
 TEST(CharacterSet, TakesLevelOneInTableOrderAndOnlyWhatGbkHolds) {
     // 鿦 (U+9FE6) and 𠀀 (U+20000) are outside GBK.
     const std::map<char32_t, int> positions = {
-        {U'丁', 2}, {U'一', 1}, {U'的', 3500}, {U'亍', 3501}, {U'鿦', 3}, {U'𠀀', 4000}};
-    EXPECT_EQ(SelectCharacters(positions, false), (std::vector<std::string>{"一", "丁", "的"}));
-    EXPECT_EQ(SelectCharacters(positions, true), (std::vector<std::string>{"一", "丁", "的", "亍"}));
+        {U'丁', 2}, {U'一', 1}, {U'的', 3500}, {U'亍', 3501}, {U'丌', 3600}, {U'鿦', 3}, {U'𠀀', 4000}};
+    EXPECT_EQ(SelectCharacters(positions, [](const std::string&) { return false; }),
+              (std::vector<std::string>{"一", "丁", "的"}));
+    EXPECT_EQ(SelectCharacters(positions, [](const std::string&) { return true; }),
+              (std::vector<std::string>{"一", "丁", "的", "亍", "丌"}));
+    // Beyond level one only what the filter accepts; level one always.
+    EXPECT_EQ(SelectCharacters(positions, [](const std::string& c) { return c == "亍"; }),
+              (std::vector<std::string>{"一", "丁", "的", "亍"}));
 }
 
 TEST(CharacterSet, SyllablesIncludeToneMarkedAndTonelessFormsWithUmlaut) {
