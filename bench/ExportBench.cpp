@@ -7,8 +7,13 @@
 // two differ by more than the program's own work, which is why the share is computed from
 // the runs inside the export).
 //
-// The program folder is generated: 400 characters with pinyin, tracing and answer images
-// (64×64 grayscale PNGs), the static images, and the converter of this build.
+// BM_LookPinyinExport400: the program folder is generated: 400 characters with pinyin,
+// tracing and answer images (64×64 grayscale PNGs), the static images, and the converter of
+// this build.
+// BM_LookPinyinExportBuiltStores: the same export on the reference data of this build
+// (build/app/AppData, about 7,300 characters in every image store): 400 characters taken
+// across all of the character records, rare ones included, so that the size of the stores
+// shows in the program's own work. Skipped until scripts/build-data has run.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -90,6 +95,42 @@ Lesson MakeFolder(const FixtureFolder& f, int characters) {
     return lesson;
 }
 
+// The built stores, linked into a fresh program folder so the export writes nothing into the
+// build's own; the lesson takes every n-th character record, with its first reading.
+Lesson LinkBuiltStores(const FixtureFolder& f, const std::filesystem::path& built, int characters) {
+    namespace fs = std::filesystem;
+    for (const char* folder : {"AppData/Common", "AppData/Common/png", "AppData/temp", "AppData/Tools", "AppData/Resource"})
+        fs::create_directories(f.Abs(folder));
+    for (const auto& entry : fs::directory_iterator(built))
+        if (entry.is_regular_file()) fs::create_symlink(entry.path(), f.Abs("AppData/Common/" + entry.path().filename().string()));
+    for (const auto& entry : fs::directory_iterator(built / "png"))
+        fs::create_symlink(entry.path(), f.Abs("AppData/Common/png/" + entry.path().filename().string()));
+    for (const auto& entry : fs::directory_iterator(built.parent_path() / "Resource"))
+        fs::create_symlink(entry.path(), f.Abs("AppData/Resource/" + entry.path().filename().string()));
+    for (const char* name : {"Blank.png", "HanZiGrid.png", "BlankDarkBlue.png"})
+        if (fs::exists(built.parent_path() / "temp" / name)) fs::copy_file(built.parent_path() / "temp" / name, f.Abs(std::string("AppData/temp/") + name));
+    fs::copy_file(SZT_CONVERTER, f.Abs("AppData/Tools/wkhtmltopdf"));
+    fs::permissions(f.Abs("AppData/Tools/wkhtmltopdf"), fs::perms::owner_all);
+
+    std::vector<std::string> info;
+    {
+        std::ifstream in(built / "HanZiInfo.data", std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            info.push_back(line);
+        }
+    }
+    Lesson lesson;
+    const size_t records = info.size() / 6, step = std::max<size_t>(1, records / characters);
+    int taken = 0;
+    for (size_t r = 0; r < records && taken < characters; r += step, ++taken) {
+        const std::string readings = info[6 * r + 1];
+        lesson.annotated += info[6 * r] + "(" + readings.substr(0, readings.find(' ')) + ")\n";
+        if (taken % 20 == 19) lesson.annotated += "#(#)\n";
+    }
+    return lesson;
+}
+
 bool ExportTimersArmed(const FakeTimerHost& timers) {
     for (int id : {TimerIds::ExportPage, TimerIds::ExportWatch, TimerIds::AnswerPage, TimerIds::AnswerConvert})
         if (timers.IsArmed(id)) return true;
@@ -98,13 +139,7 @@ bool ExportTimersArmed(const FakeTimerHost& timers) {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void BM_LookPinyinExport400(benchmark::State& state) {
-    if (!std::filesystem::exists(SZT_CONVERTER)) {
-        state.SkipWithError("the converter of this build is missing: " SZT_CONVERTER);
-        return;
-    }
-    FixtureFolder f;
-    const Lesson lesson = MakeFolder(f, 400);
+void TimeExports(benchmark::State& state, const FixtureFolder& f, const Lesson& lesson) {
     double pipelineTotal = 0, converterTotal = 0, aloneTotal = 0;
     for (auto _ : state) {
         std::ostringstream notices;
@@ -171,7 +206,29 @@ void BM_LookPinyinExport400(benchmark::State& state) {
     state.counters["own_work_pct"] = 100.0 * (pipelineTotal - converterTotal) / converterTotal;
     state.SetLabel("target: own_work_pct < 30");
 }
+void BM_LookPinyinExport400(benchmark::State& state) {
+    if (!std::filesystem::exists(SZT_CONVERTER)) {
+        state.SkipWithError("the converter of this build is missing: " SZT_CONVERTER);
+        return;
+    }
+    FixtureFolder f;
+    const Lesson lesson = MakeFolder(f, 400);
+    TimeExports(state, f, lesson);
+}
 BENCHMARK(BM_LookPinyinExport400)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LookPinyinExportBuiltStores(benchmark::State& state) {
+    const std::filesystem::path built = SZT_PROGRAM_FOLDER "/AppData/Common";
+    if (!std::filesystem::exists(built / "SWF.data") || !std::filesystem::exists(SZT_CONVERTER)) {
+        state.SkipWithError("no reference data in " SZT_PROGRAM_FOLDER " (run scripts/build-data)");
+        return;
+    }
+    FixtureFolder f;
+    const Lesson lesson = LinkBuiltStores(f, built, 400);
+    TimeExports(state, f, lesson);
+}
+BENCHMARK(BM_LookPinyinExportBuiltStores)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 }  // namespace szt
