@@ -101,12 +101,16 @@ Lesson LinkBuiltStores(const FixtureFolder& f, const std::filesystem::path& buil
     namespace fs = std::filesystem;
     for (const char* folder : {"AppData/Common", "AppData/Common/png", "AppData/temp", "AppData/Tools", "AppData/Resource"})
         fs::create_directories(f.Abs(folder));
-    for (const auto& entry : fs::directory_iterator(built))
-        if (entry.is_regular_file()) fs::create_symlink(entry.path(), f.Abs("AppData/Common/" + entry.path().filename().string()));
-    for (const auto& entry : fs::directory_iterator(built / "png"))
-        fs::create_symlink(entry.path(), f.Abs("AppData/Common/png/" + entry.path().filename().string()));
-    for (const auto& entry : fs::directory_iterator(built.parent_path() / "Resource"))
-        fs::create_symlink(entry.path(), f.Abs("AppData/Resource/" + entry.path().filename().string()));
+    // The fixture folder may already hold some of these (its own empty folders): kept.
+    auto linkAll = [&](const fs::path& from, const std::string& to) {
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const fs::path link = f.Abs(to + entry.path().filename().string());
+            if (entry.is_regular_file() && !fs::exists(link)) fs::create_symlink(entry.path(), link);
+        }
+    };
+    linkAll(built, "AppData/Common/");
+    linkAll(built / "png", "AppData/Common/png/");
+    linkAll(built.parent_path() / "Resource", "AppData/Resource/");
     for (const char* name : {"Blank.png", "HanZiGrid.png", "BlankDarkBlue.png"})
         if (fs::exists(built.parent_path() / "temp" / name)) fs::copy_file(built.parent_path() / "temp" / name, f.Abs(std::string("AppData/temp/") + name));
     fs::copy_file(SZT_CONVERTER, f.Abs("AppData/Tools/wkhtmltopdf"));
