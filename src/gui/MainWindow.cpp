@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
@@ -12,9 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/qt/QtCompositing.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTimerHost.h"
 #include "shell/CommandTable.h"
+#include "shell/LineStatus.h"
 #include "shell/PaneModes.h"
 #include "compose/RegisterCommands.h"
 
@@ -47,18 +52,23 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     statusPane_ = new QLabel(this);
     statusPane_->setObjectName(QStringLiteral("StatusText"));
     status_ = std::make_unique<QtStatusBar>(statusPane_);
+    noticePane_ = new QLabel(this);
+    noticePane_->setObjectName(QStringLiteral("LastNotice"));
+    toast_ = new QtNoticeToast(this);
+    notices_ = std::make_unique<NoticeSurface>(*subtitle_, *toast_, *noticePane_,
+                                               options_.composited.value_or(CompositorRunning()));
     reading_ = new QTextEdit(this);
     reading_->setObjectName(QStringLiteral("CKadoHanZiView"));
     reading_->setReadOnly(true);
     readingBox_ = std::make_unique<QtTextBox>(reading_);
-    workspace_ = new WorkspaceWidget(this);
+    workspace_ = new WorkspaceWidget(*options_.shell, fileManager_, this);
     QWidget* catalogue = BuildCataloguePane();
 
     app_ = std::make_unique<CKadoHanZiApp>(options_.programFolder);
     PlatformServices services;
     services.timers = options_.timers;
     services.clipboard = &clipboard_;
-    services.subtitle = subtitle_.get();
+    services.subtitle = notices_.get();
     services.caption = caption_;
     services.status = status_.get();
     services.lessonTextBox = lessonBox_.get();
@@ -68,10 +78,18 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.worksheetMarks = &workspace_->Marks();
     services.readingTextBox = readingBox_.get();
     services.processes = &processes_;
-    services.fileManager = &fileManager_;
+    // A finished export shows in the workspace's preview, which offers the file manager.
+    services.fileManager = &workspace_->Preview();
     frame_ = std::make_unique<CMainFrame>(*app_, services);
     RegisterCommands(*frame_);
     desktop_ = std::make_unique<DesktopFrame>(*frame_, DesktopServices{this, this, options_.settings, options_.shell});
+    printing_ = std::make_unique<PrintCommands>(*desktop_, this, *reading_, workspace_->Preview(), [this] {
+        return workspace_->PreviewShown() && workspace_->isVisible();
+    });
+    // Suggestions for the picker: the first reading stands in until the suggester is wired.
+    workspace_->Settler().UseSuggestions(FirstReadings);
+    workspace_->Settler().UseNotices(
+        [this](int kind, const std::string& text, int seconds) { app_->PostNotice(kind, text, seconds); });
 
     // OnCreate: ribbon, status bar, caption bar (hidden), panes; then the core's start-up.
     ribbon_ = new RibbonWidget(*desktop_, this);
@@ -83,7 +101,8 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     topLayout->addWidget(caption_);
     setMenuWidget(top);
     setCentralWidget(reading_);
-    statusBar()->addWidget(statusPane_, 1);
+    statusBar()->addWidget(noticePane_, 1);
+    statusBar()->addPermanentWidget(statusPane_);
     statusBar()->hide();
     caption_->hide();
     BuildPanes();
@@ -92,15 +111,24 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     InstallAccelerators();
 
     desktop_->OnCreate();
-    workspace_->ApplySettings(app_->Display);
-    QPalette p = reading_->palette();
-    p.setColor(QPalette::Base, FromColorRef(app_->Display.backColor));
-    p.setColor(QPalette::Text, FromColorRef(app_->Display.textColor));
-    reading_->setPalette(p);
+    ApplyTextColors();
     QFont f(FromGbk(app_->Display.fontFace));
     f.setPointSize(app_->Display.fontSize);
     reading_->setFont(f);
     ribbon_->RefreshStates();
+}
+
+void MainWindow::ApplyTextColors() {
+    // The light look leaves the text panes in the palette's colours unless UI.data names its
+    // own; the classic looks keep the dark panes they were made with.
+    const bool own = desktop_->Look() != DesktopIds::ID_VIEW_APPLOOK_SYSTEM || desktop_->DisplaySettingsRead();
+    workspace_->ApplySettings(app_->Display, own);
+    QPalette p = palette();
+    if (own) {
+        p.setColor(QPalette::Base, FromColorRef(app_->Display.backColor));
+        p.setColor(QPalette::Text, FromColorRef(app_->Display.textColor));
+    }
+    reading_->setPalette(p);
 }
 
 MainWindow::~MainWindow() {
@@ -117,6 +145,7 @@ QWidget* MainWindow::BuildCataloguePane() {
     title->setPlaceholderText(QStringLiteral("标题"));
     auto* lesson = new QTextEdit(pane);
     lesson->setObjectName(QStringLiteral("LessonTextBox"));
+    lesson->viewport()->installEventFilter(this);
     column->addWidget(title);
     column->addWidget(lesson, 1);
     lessonBox_ = std::make_unique<QtTextBox>(lesson);
@@ -168,6 +197,17 @@ void MainWindow::PrepareReadingView(int leftMargin) {
 }
 
 void MainWindow::ApplyLook(int look) {
+    if (look == DesktopIds::ID_VIEW_APPLOOK_SYSTEM) {
+        // The desktop's palette, as every other program of the session shows it.
+        setPalette(QPalette());
+        if (QWidget* top = menuWidget()) {
+            top->setAutoFillBackground(false);
+            top->setPalette(QPalette());
+        }
+        if (app_) ApplyTextColors();
+        return;
+    }
+    setPalette(QPalette());
     QColor band;
     switch (look) {
     case 215: band = QColor(0xC5, 0xD8, 0xF0); break;
@@ -189,6 +229,7 @@ void MainWindow::ApplyLook(int look) {
         ribbon_->setAutoFillBackground(true);
         ribbon_->setPalette(p);
     }
+    if (app_) ApplyTextColors();
 }
 
 void MainWindow::SetToolbarShown(bool shown) {
@@ -226,6 +267,22 @@ void MainWindow::HideAllPanes() {
 void MainWindow::SetDockWidth(int pixels) {
     for (auto& [mode, dock] : panes_)
         if (dock->isVisible()) resizeDocks({dock}, {pixels}, Qt::Horizontal);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (lessonBox_ && watched == lessonBox_->Edit()->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        QTextEdit* edit = lessonBox_->Edit();
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QTextCursor cursor = edit->cursorForPosition(at);
+        // Below the last line the click names the count, as the status text has it.
+        const QRectF last = edit->document()->documentLayout()->blockBoundingRect(edit->document()->lastBlock());
+        const qreal y = at.y() + edit->verticalScrollBar()->value();
+        std::optional<size_t> line;
+        if (y <= last.bottom()) line = static_cast<size_t>(cursor.blockNumber());
+        OnLessonTextBoxClick(*app_, line, lessonBox_->LineCount());
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -9,15 +9,19 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "app/CKadoHanZiApp.h"
 #include "gui/MiniHtmlWindow.h"
+#include "gui/NoticeSurface.h"
+#include "gui/PrintCommands.h"
 #include "gui/RibbonWidget.h"
 #include "gui/WorkspaceWidget.h"
 #include "platform/DesktopServices.h"
 #include "platform/headless/PosixProcessRunner.h"
 #include "platform/qt/QtCaptionBar.h"
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtNoticeToast.h"
 #include "platform/qt/QtShellServices.h"
 #include "platform/qt/QtSubtitleWindow.h"
 #include "platform/qt/QtTextBox.h"
@@ -34,6 +38,9 @@ struct MainWindowOptions {
     SettingsStore* settings = nullptr;  ///< null: QSettings
     ShellServices* shell = nullptr;     ///< null: the desktop's
     std::function<void(int)> endProcess;  ///< null: end the process at once
+    /// Whether a compositor makes the subtitle window's background transparent; unset: ask
+    /// the display.
+    std::optional<bool> composited;
 };
 
 class MainWindow : public QMainWindow, public FrameWindow, public PaneHost {
@@ -47,6 +54,13 @@ public:
     RibbonWidget& Ribbon() { return *ribbon_; }
     QtSubtitleWindow& Subtitle() { return *subtitle_; }
     QtCaptionBar& Caption() { return *caption_; }
+    /// Where notices show: the subtitle window or, without a compositor, the toast.
+    NoticeSurface& Notices() { return *notices_; }
+    QtNoticeToast& Toast() { return *toast_; }
+    /// The status-bar pane that keeps the last notice's text.
+    QLabel* NoticePane() const { return noticePane_; }
+    PrintCommands& Printing() { return *printing_; }
+    QTextEdit* ReadingView() const { return reading_; }
     WorkspaceWidget& Workspace() { return *workspace_; }
     QtTextBox& LessonTextBox() { return *lessonBox_; }
     PosixProcessRunner& Processes() { return processes_; }
@@ -74,11 +88,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildPanes();
     QWidget* BuildCataloguePane();
     void InstallAccelerators();
+    void ApplyTextColors();
 
     MainWindowOptions options_;
     std::unique_ptr<TimerHost> ownTimers_;
@@ -88,6 +104,10 @@ private:
     PosixProcessRunner processes_;
     QtFileManager fileManager_;
     std::unique_ptr<QtSubtitleWindow> subtitle_;
+    QtNoticeToast* toast_ = nullptr;
+    QLabel* noticePane_ = nullptr;
+    std::unique_ptr<NoticeSurface> notices_;
+    std::unique_ptr<PrintCommands> printing_;
     QtCaptionBar* caption_ = nullptr;
     QLabel* statusPane_ = nullptr;
     std::unique_ptr<QtStatusBar> status_;

@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, VisibleTabsAndTheCataloguePaneAfterStart) {
     EXPECT_FALSE(window->Pane(5)->isHidden());
     EXPECT_TRUE(window->Pane(1)->isHidden());
     EXPECT_TRUE(window->statusBar()->isVisible());
-    EXPECT_EQ(window->Subtitle().Text(), QStringLiteral("软件启动完成。"));
+    EXPECT_EQ(window->Notices().Text(), QStringLiteral("软件启动完成。"));
 
     // The worksheet tools live in 书写, which the user can bring back from the menu.
     window->Desktop().RouteCommand(DesktopIds::ID_SHOW_ALL_CATEGORIES);
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, HiddenCategoryCommandIsStillHandled) {
     EXPECT_FALSE(update->isVisible()) << "配置 is hidden";
     update->click();
     timers.Advance(100);
-    EXPECT_EQ(window->Subtitle().Text(), QStringLiteral("您的软件不需要更新！"));
+    EXPECT_EQ(window->Notices().Text(), QStringLiteral("您的软件不需要更新！"));
     auto* play = window->Ribbon().ElementWidget(QStringLiteral("阅读"), 32913);
     ASSERT_NE(play, nullptr);
     EXPECT_FALSE(play->isEnabled()) << "播放 has no handler";
@@ -132,13 +132,13 @@ TEST_F(MainWindowTest, NoticeAppearsAndIsClearedAfterItsSeconds) {
     timers.Advance(3000);
     window->App().PostNotice(1, gbk("请先导入文本！"), 2);
     timers.Advance(100);
-    EXPECT_TRUE(window->Subtitle().isVisible());
-    EXPECT_EQ(window->Subtitle().Text(), QStringLiteral("请先导入文本！"));
+    EXPECT_TRUE(window->Toast().isVisible());
+    EXPECT_EQ(window->Notices().Text(), QStringLiteral("请先导入文本！"));
     EXPECT_EQ(window->Subtitle().Look().fill1, 0xFFFF0000u) << "kind 1 is red";
     timers.Advance(1900);
-    EXPECT_EQ(window->Subtitle().Text(), QStringLiteral("请先导入文本！"));
+    EXPECT_EQ(window->Notices().Text(), QStringLiteral("请先导入文本！"));
     timers.Advance(100);
-    EXPECT_EQ(window->Subtitle().Text(), QString());
+    EXPECT_EQ(window->Notices().Text(), QString());
 }
 
 TEST_F(MainWindowTest, ClosingEndsTheConverterAndEmptiesTheImageFolders) {

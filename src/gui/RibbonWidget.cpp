@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "gui/RibbonIcons.h"
 #include "platform/qt/QtText.h"
 #include "shell/CommandTable.h"
 
@@ -49,7 +50,13 @@ RibbonWidget::RibbonWidget(DesktopFrame& desktop, QWidget* parent)
     for (const MenuCommand& q : QuickAccessCommands()) {
         auto* b = new QToolButton(quick);
         b->setText(Utf8(q.label));
+        b->setToolTip(Utf8(q.label));
         b->setAutoRaise(true);
+        if (QIcon icon = RibbonIcon(q.id); !icon.isNull()) {
+            b->setIcon(icon);
+            b->setIconSize(QSize(16, 16));
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
         b->setEnabled(desktop_.HasHandler(q.id));
         connect(b, &QToolButton::clicked, this, [this, id = q.id] { Run(id); });
         quickLayout->addWidget(b);
@@ -152,7 +159,16 @@ QWidget* RibbonWidget::BuildPanel(int index, const RibbonPanel& panel) {
             auto* b = new QToolButton(frame);
             b->setText(Utf8(e.label));
             b->setCheckable(IsCheckRule(e.rule));
-            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            // Large buttons: the command's icon above its text; text alone without one.
+            if (QIcon icon = RibbonIcon(e.id); !icon.isNull()) {
+                b->setIcon(icon);
+                b->setIconSize(QSize(32, 32));
+                b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+                b->setMinimumWidth(56);
+            } else {
+                b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            }
+            b->setAutoRaise(true);
             b->setMinimumHeight(40);
             // The check state is the core's: a click runs the command, the rule decides.
             connect(b, &QToolButton::clicked, this, [this, b, id = e.id] {

@@ -1,18 +1,22 @@
 // Takes the screenshots of the desktop program that scripts/screenshot writes: the main
-// window after start, then the worksheet workspace with an annotated lesson. Run it under a
-// display (xvfb-run); it grabs the whole screen, so the subtitle window shows too.
+// window after start, the 目录 tab with its icons, the worksheet workspace with the reading
+// picker open over an unsettled 的, a notice, and the preview of an exported sheet. Run it
+// under a display (xvfb-run); it grabs the whole screen, so a subtitle window shows too.
 //
 //   szt_gui_screenshot OUTPUT_FOLDER [PROGRAM_FOLDER]
-// Without a program folder it uses a small generated one.
+// Without a program folder it uses a small generated one (no export then).
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
 #include <optional>
 
+#include "gui/DesktopLocale.h"
 #include "gui/MainWindow.h"
+#include "gui/RibbonIcons.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/headless/HeadlessDesktop.h"
 #include "shell/WorkspaceMouse.h"
@@ -43,6 +47,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qt(argc, argv);
     szt::RegisterFontFaces();
+    szt::InstallQtTranslations(qt);
+    szt::UseIconTheme();
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
 
@@ -65,16 +71,49 @@ int main(int argc, char** argv) {
     QTest::qWait(1800);  // start-up stages 1001 and 1002, then the notice tick
     if (!Grab(out + "/main-window.png")) return 1;
 
+    std::printf("compositor: %s\n", window.Notices().Composited() ? "yes" : "no");
+
+    // The 目录 tab once the start-up notice has gone.
+    QTest::qWait(2500);
+    if (!Grab(out + "/catalogue-icons.png")) return 1;
+
     // The worksheet tools live in 书写: bring the lesson in from the clipboard and annotate it.
-    QGuiApplication::clipboard()->setText(QStringLiteral("春天来了，春风吹。\n大熊猫和银行。"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("我的小书包是新的。\n春天来了，春风吹。\n大熊猫和银行。"));
     window.Desktop().RouteCommand(szt::DesktopIds::ID_SHOW_ALL_CATEGORIES);
     window.Ribbon().ActivateCategory(QStringLiteral("书写"));
     window.Desktop().RouteCommand(32780);  // 剪贴板
-    window.Workspace().Title().SetText(szt::gbk("春天来了"));
+    window.Workspace().Title().SetText(szt::gbk("我的小书包"));
     window.Desktop().RouteCommand(32792);  // 注音
     QTest::qWait(1500);
     window.Workspace().Marks().SetText(szt::gbk("春风\n"));
     szt::OnMarkedItemsMouseUp(szt::gbk("春风"), window.Workspace().Lesson());
+    if (!Grab(out + "/notice-toast.png")) return 1;
+
+    // The picker over the first unsettled 的, opened as a click on it would.
+    szt::ReadingSettler& settler = window.Workspace().Settler();
+    const auto& entries = settler.Entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].item == szt::gbk("的") && entries[i].Unsettled()) {
+            const QRect cell = window.Workspace().AnnotatedView().EntryRect(i);
+            QTest::mouseClick(&window.Workspace().AnnotatedView(), Qt::LeftButton, {}, cell.center());
+            break;
+        }
+    }
+    QTest::qWait(3500);  // the annotation's warning has gone
     if (!Grab(out + "/worksheet-workspace.png")) return 1;
+
+    // Every reading settled, then the 看拼音写汉字 sheet exported and previewed.
+    if (argc <= 2) return 0;
+    window.Workspace().Picker().AcceptAllButton()->click();
+    window.Desktop().RouteCommand(32804);
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.Workspace().Preview().HasDocument() && waited.elapsed() < 120000) QTest::qWait(200);
+    if (!window.Workspace().Preview().HasDocument()) {
+        std::fprintf(stderr, "no preview after the export\n");
+        return 1;
+    }
+    QTest::qWait(1500);
+    if (!Grab(out + "/export-preview.png")) return 1;
     return 0;
 }

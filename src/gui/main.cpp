@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QStringList>
 
+#include "gui/DesktopLocale.h"
 #include "gui/MainWindow.h"
+#include "gui/RibbonIcons.h"
 #include "platform/qt/QtFonts.h"
 
 namespace {
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("shizitie"));
     QApplication::setApplicationDisplayName(QStringLiteral("识字帖"));
     szt::RegisterFontFaces();
+    szt::InstallQtTranslations(qt);
+    szt::UseIconTheme();
 
     szt::MainWindowOptions options;
     options.programFolder = ProgramFolder(QApplication::arguments());

@@ -323,7 +323,8 @@ const std::vector<MenuCommand>& ApplicationMenu() {
 const std::vector<MenuCommand>& LookMenu() {
     static const std::vector<MenuCommand> looks = {
         {"Office 2007 (蓝色样式)(&B)", 215}, {"Office 2007 (黑色样式)(&L)", 216},
-        {"Office 2007 (银色样式)(&S)", 217}, {"Office 2007 (水绿色样式)(&A)", 218}, {"Windows 7(&D)", 219}};
+        {"Office 2007 (银色样式)(&S)", 217}, {"Office 2007 (水绿色样式)(&A)", 218}, {"Windows 7(&D)", 219},
+        {"跟随系统(&Y)", 220}};
     return looks;
 }
 

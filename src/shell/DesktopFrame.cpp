@@ -16,7 +16,7 @@ constexpr const char* kProductTitle = "识字帖";
 constexpr const char* kExecutableName = "shizitie";
 
 bool IsLook(int id) {
-    return id >= DesktopIds::ID_VIEW_APPLOOK_OFF_2007_BLUE && id <= DesktopIds::ID_VIEW_APPLOOK_WINDOWS_7;
+    return id >= DesktopIds::ID_VIEW_APPLOOK_OFF_2007_BLUE && id <= DesktopIds::ID_VIEW_APPLOOK_SYSTEM;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ DesktopFrame::DesktopFrame(CMainFrame& frame, DesktopServices desktop)
 }
 
 void DesktopFrame::RegisterFrameCommands() {
-    for (int look = DesktopIds::ID_VIEW_APPLOOK_OFF_2007_BLUE; look <= DesktopIds::ID_VIEW_APPLOOK_WINDOWS_7; ++look)
+    for (int look = DesktopIds::ID_VIEW_APPLOOK_OFF_2007_BLUE; look <= DesktopIds::ID_VIEW_APPLOOK_SYSTEM; ++look)
         frame_.SetCommandHandler(look, [this, look] { SetLook(look); });
     frame_.SetCommandHandler(DesktopIds::ID_SHOW_HELP, [this] {
         const std::string& help = app_.Paths().Get(PathId::HelpPdf);
@@ -82,8 +82,8 @@ void DesktopFrame::InitMainFrameData() {
     LoadReport report = app_.LoadReferenceLists();
     missing_.insert(missing_.end(), report.missing.begin(), report.missing.end());
 
-    if (!ReadDisplaySettings(paths.Get(PathId::DisplaySettings), app_.Display))
-        missing_.emplace_back(PathTable::RelativePath(PathId::DisplaySettings));
+    // UI.data is optional: without it the defaults stand, which is no fault to report.
+    displaySettingsRead_ = ReadDisplaySettings(paths.Get(PathId::DisplaySettings), app_.Display);
     desktop_.window->SetToolbarShown(app_.Display.toolbarShown != 0);
     frame_.Ribbon().SetChecked(DesktopIds::ID_SHOW_TOOLBAR, app_.Display.toolbarShown != 0);
 }

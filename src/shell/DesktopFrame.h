@@ -25,7 +25,9 @@ inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_VIEW_APPLOOK_OFF_2007_BLUE = 215;
 inline constexpr int ID_VIEW_APPLOOK_WINDOWS_7 = 219;
-inline constexpr int kDefaultLook = 216;
+/// A light look that follows the desktop's own palette; the default.
+inline constexpr int ID_VIEW_APPLOOK_SYSTEM = 220;
+inline constexpr int kDefaultLook = ID_VIEW_APPLOOK_SYSTEM;
 inline constexpr int ID_UNKOWNWORD = 32860;     // 汉字列表
 inline constexpr int ID_HZEXERCISE_PART = 32950;  // 部件
 inline constexpr int ID_SHOW_HELP = 32861;
@@ -77,8 +79,11 @@ public:
     bool CategoryVisible(size_t index) const;
     bool ShowAllCategories() const { return showAll_; }
 
-    /// Catalogue names of the data that was missing at start.
+    /// Catalogue names of the data that was missing at start. UI.data is optional and never
+    /// listed.
     const std::vector<std::string>& MissingData() const { return missing_; }
+    /// Whether UI.data was read, so its colours stand over the look's.
+    bool DisplaySettingsRead() const { return displaySettingsRead_; }
 
     CMainFrame& Frame() { return frame_; }
 
@@ -97,6 +102,7 @@ private:
     std::map<int, Handler> appCommands_;
     std::vector<std::string> missing_;
     int look_ = DesktopIds::kDefaultLook;
+    bool displaySettingsRead_ = false;
     bool showAll_ = false;
 };
 

@@ -32,8 +32,9 @@ protected:
 TEST_F(DesktopFrameTest, StartUpRunsItsStagesAndNamesWhatIsMissing) {
     Create();
     EXPECT_EQ(headless.window.visibleCategories, (std::set<int>{0, 1, 7}));
-    EXPECT_EQ(headless.window.look, 216);
+    EXPECT_EQ(headless.window.look, DesktopIds::ID_VIEW_APPLOOK_SYSTEM) << "the light look follows the system";
     EXPECT_EQ(app.Display.fontSize, 30) << "no UI.data: defaults";
+    EXPECT_FALSE(desktop.DisplaySettingsRead());
     EXPECT_TRUE(platform.timers.IsArmed(TimerIds::LinkCommandPoll));
     EXPECT_TRUE(platform.timers.IsArmed(TimerIds::DisplayTick));
 
@@ -51,8 +52,8 @@ TEST_F(DesktopFrameTest, StartUpRunsItsStagesAndNamesWhatIsMissing) {
     EXPECT_EQ(platform.subtitle.Text(), gbk("软件启动完成。"));
     EXPECT_EQ(platform.subtitle.Color(), (Rgb{0, 205, 0}));
     ASSERT_TRUE(platform.caption.Visible());
-    EXPECT_NE(platform.caption.Text().find("AppData/UserData/UI.data"), std::string::npos) << platform.caption.Text();
-    EXPECT_NE(platform.caption.Text().find("AppData/Resource/HYPY.ttf"), std::string::npos);
+    EXPECT_EQ(platform.caption.Text().find("UI.data"), std::string::npos) << "optional, so not reported";
+    EXPECT_NE(platform.caption.Text().find("AppData/Resource/HYPY.ttf"), std::string::npos) << platform.caption.Text();
     EXPECT_FALSE(platform.timers.IsArmed(TimerIds::StartStage1));
     EXPECT_FALSE(platform.timers.IsArmed(TimerIds::StartStage2));
 }
@@ -64,6 +65,7 @@ TEST_F(DesktopFrameTest, SettingsFromUiDataTheLookAndShowAllCategories) {
     headless.settings.values["ShowAllCategories"] = 1;
     Create();
     EXPECT_EQ(app.Display.fontSize, 44);
+    EXPECT_TRUE(desktop.DisplaySettingsRead());
     EXPECT_FALSE(headless.window.toolbarShown);
     EXPECT_FALSE(frame.Ribbon().IsChecked(32876));
     EXPECT_EQ(headless.window.look, 218);
