@@ -75,7 +75,8 @@ void AnnotatedListView::Layout() {
         c.character = FromGbk(e.item);
         if (kind == EntryKind::Character) c.reading = FromGbk(c.unsettled ? suggestions[i] : e.pinyin);
         const int w = std::max(chars.horizontalAdvance(c.character), readings.horizontalAdvance(c.reading)) + 2 * kPad;
-        if (x + w > right && x > kPad) newRow();
+        // A mark stays with the item before it, even a little past the edge.
+        if (x + w > right && x > kPad && kind != EntryKind::Mark) newRow();
         c.rect = QRect(x, y, w, rowHeight);
         x += w + 1;
         cells_.push_back(std::move(c));

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QPdfPageNavigator>
 #include <QVBoxLayout>
 
 namespace szt {
@@ -31,12 +30,8 @@ ExportPreview::ExportPreview(ShellServices& shell, FileManager& fileManager, QWi
     bar->addWidget(folder_);
     column->addLayout(bar);
 
-    view_ = new QPdfView(this);
+    view_ = new PdfPages(document_, this);
     view_->setObjectName(QStringLiteral("ExportPreviewView"));
-    view_->setDocument(&document_);
-    view_->setPageMode(QPdfView::PageMode::MultiPage);
-    view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    view_->setPageSpacing(8);
     column->addWidget(view_, 1);
 
     connect(open_, &QPushButton::clicked, this, [this] {
@@ -50,6 +45,8 @@ void ExportPreview::ShowItem(const std::string& path) { ShowPdf(QString::fromStd
 
 bool ExportPreview::ShowPdf(const QString& path) {
     path_ = path;
+    // In front first, so the view lays the pages out at the size it is shown.
+    if (shown_) shown_();
     const QPdfDocument::Error error = document_.load(path);
     const bool ok = error == QPdfDocument::Error::None && document_.pageCount() > 0;
     const QString file = QFileInfo(path).fileName();
@@ -57,8 +54,7 @@ bool ExportPreview::ShowPdf(const QString& path) {
     name_->setToolTip(path);
     open_->setEnabled(true);
     folder_->setEnabled(true);
-    if (ok) view_->pageNavigator()->jump(0, {}, 0);
-    if (shown_) shown_();
+    view_->Reload();
     return ok;
 }
 

@@ -1,15 +1,16 @@
 #pragma once
-/// The preview of the last exported sheet in the worksheet workspace: the PDF's pages, its
+/// The preview of the last exported sheet in the worksheet workspace: the PDF's pages (Qt
+/// PDF), its
 /// file name, and 打开 (the desktop's PDF viewer) and 打开文件夹 (the file manager with the
 /// file selected). The export stages ask the desktop to show a finished PDF through the
 /// file-manager interface; in the desktop program this preview answers that request.
 #include <QLabel>
 #include <QPdfDocument>
-#include <QPdfView>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
 
+#include "gui/PdfPages.h"
 #include "platform/FileManager.h"
 #include "platform/ShellServices.h"
 
@@ -30,7 +31,7 @@ public:
 
     bool HasDocument() const { return document_.status() == QPdfDocument::Status::Ready && document_.pageCount() > 0; }
     QPdfDocument& Document() { return document_; }
-    QPdfView* View() const { return view_; }
+    PdfPages* View() const { return view_; }
     const QString& Path() const { return path_; }
     QPushButton* OpenButton() const { return open_; }
     QPushButton* FolderButton() const { return folder_; }
@@ -39,7 +40,7 @@ private:
     ShellServices& shell_;
     FileManager& fileManager_;
     QPdfDocument document_;
-    QPdfView* view_;
+    PdfPages* view_;
     QLabel* name_;
     QPushButton* open_;
     QPushButton* folder_;

@@ -113,7 +113,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no preview after the export\n");
         return 1;
     }
-    QTest::qWait(1500);
+    // The view draws its pages on its own time: wait until the first shows (dark pixels).
+    QWidget* viewport = window.Workspace().Preview().View()->viewport();
+    auto drawn = [viewport] {
+        const QImage shot = viewport->grab().toImage();
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2)
+                if (qGray(shot.pixel(x, y)) < 100) return true;
+        return false;
+    };
+    QElapsedTimer shown;
+    shown.start();
+    while (!drawn() && shown.elapsed() < 10000) QTest::qWait(20);
+    std::printf("first page drawn %lld ms after the preview loaded\n", static_cast<long long>(shown.elapsed()));
     if (!Grab(out + "/export-preview.png")) return 1;
     return 0;
 }

@@ -3,7 +3,6 @@
 // the test program is made in MainWindowTest.cpp.
 #include <gtest/gtest.h>
 
-#include <QPdfPageNavigator>
 #include <QPdfWriter>
 #include <QPainter>
 #include <QStatusBar>
@@ -185,7 +184,10 @@ TEST_F(WorkspaceTest, PrintingTakesThePdfInFrontElseTheReadingView) {
     {
         QPdfWriter writer(sheet);
         QPainter p(&writer);
-        p.drawText(100, 100, QStringLiteral("第一页"));
+        QFont big = p.font();
+        big.setPixelSize(400);
+        p.setFont(big);
+        p.drawText(300, 1000, QStringLiteral("第一页"));
         writer.newPage();
         p.drawText(100, 100, QStringLiteral("第二页"));
     }
@@ -211,6 +213,21 @@ TEST_F(WorkspaceTest, PrintingTakesThePdfInFrontElseTheReadingView) {
     window->Ribbon().ActivateCategory(QStringLiteral("书写"));
     window->Workspace().Preview().ShowItem(sheet.toStdString());
     EXPECT_TRUE(window->Workspace().PreviewShown());
+    // The first page is drawn at once, before the event loop runs again: its text shows as
+    // dark pixels on the white sheet.
+    PdfPages* pages = window->Workspace().Preview().View();
+    ASSERT_GE(pages->DrawnPages(), 1);
+    auto darkPixels = [&] {
+        const QImage shot = pages->Page(0)->pixmap().toImage();
+        int dark = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) dark += qGray(shot.pixel(x, y)) < 100;
+        return dark;
+    };
+    EXPECT_GT(darkPixels(), 0) << "the first page is drawn";
+    EXPECT_EQ(pages->Page(0)->width(), pages->viewport()->width() - 16) << "fitted to the width";
+    QTest::qWait(50);
+    EXPECT_EQ(pages->DrawnPages(), 2) << "the second follows";
     EXPECT_TRUE(printing.PrintsPdf());
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
     printer.setOutputFileName(printed);
@@ -258,9 +275,9 @@ TEST_F(WorkspaceTest, ExportAfterSettlingShowsTheSheetInThePreview) {
     EXPECT_EQ(preview.Path().toStdString(), pdf.string());
     EXPECT_TRUE(window->Workspace().PreviewShown());
     EXPECT_TRUE(preview.View()->isVisible());
-    EXPECT_EQ(preview.View()->pageNavigator()->currentPage(), 0);
-    // The page is there to see: rendered, it is not blank.
-    const QImage page = preview.Document().render(0, QSize(210, 297));
+    ASSERT_GE(preview.View()->DrawnPages(), 1);
+    // The page is there to see: not blank.
+    const QImage page = preview.View()->Page(0)->pixmap().toImage();
     ASSERT_FALSE(page.isNull());
     int dark = 0;
     for (int y = 0; y < page.height(); ++y)

@@ -47,7 +47,7 @@ void QtNoticeToast::ShowText(const std::string& gbk, int) {
 void QtNoticeToast::Place() {
     QWidget* window = parentWidget();
     const int textWidth = QFontMetrics(font()).horizontalAdvance(text_);
-    const int w = std::min(textWidth + 2 * kMarginX, std::max(100, window->width() * 9 / 10));
+    const int w = std::min(textWidth + 2 * kMarginX + 8, std::max(100, window->width() * 9 / 10));
     int bottom = window->height() - kAboveBottom;
     if (auto* main = qobject_cast<QMainWindow*>(window); main && main->statusBar()->isVisible())
         bottom -= main->statusBar()->height();
