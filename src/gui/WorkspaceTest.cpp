@@ -5,12 +5,15 @@
 
 #include <QPdfWriter>
 #include <QPainter>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <cstdlib>
 #include <filesystem>
 
+#include "gui/DesktopLocale.h"
 #include "gui/MainWindow.h"
 #include "platform/headless/FakeTimerHost.h"
 #include "platform/headless/HeadlessDesktop.h"
@@ -239,6 +242,27 @@ TEST_F(WorkspaceTest, PrintingTakesThePdfInFrontElseTheReadingView) {
     EXPECT_EQ(shell.opened, (std::vector<std::string>{sheet.toStdString()}));
 }
 
+TEST_F(WorkspaceTest, LessonTextBoxTellsItsLinesInTheStatusBar) {
+    FixtureFolder f = FixtureFolder::Standard();
+    Open(f.Path());
+    window->Ribbon().ActivateCategory(QStringLiteral("目录"));
+    timers.Advance(100);
+    EXPECT_EQ(window->StatusPane()->text(), QStringLiteral("第000行/共000行"));
+    window->LessonTextBox().SetText(gbk("春天\n来了\n风吹"));
+    timers.Advance(100);
+    EXPECT_EQ(window->StatusPane()->text(), QStringLiteral("第1行/共3行"));
+    QTextEdit* edit = window->LessonTextBox().Edit();
+    for (int line : {0, 2}) {
+        const QRect at = edit->cursorRect(QTextCursor(edit->document()->findBlockByNumber(line)));
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, at.center());
+        timers.Advance(100);
+        EXPECT_EQ(window->StatusPane()->text(), QStringLiteral("第%1行/共3行").arg(line)) << "the line under the mouse, from 0";
+    }
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(10, edit->viewport()->height() - 5));
+    timers.Advance(100);
+    EXPECT_EQ(window->StatusPane()->text(), QStringLiteral("第3行/共3行")) << "below the last line: the count";
+}
+
 // The whole road on the real reference data: annotate, settle with the picker, export,
 // and the sheet appears in the preview.
 TEST_F(WorkspaceTest, ExportAfterSettlingShowsTheSheetInThePreview) {
@@ -283,6 +307,23 @@ TEST_F(WorkspaceTest, ExportAfterSettlingShowsTheSheetInThePreview) {
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
     EXPECT_GT(dark, 50);
+}
+
+}  // namespace
+}  // namespace szt
+
+namespace szt {
+namespace {
+
+TEST(DesktopLocaleTest, StandardMenusSpeakChinese) {
+    ASSERT_TRUE(InstallQtTranslations(*QCoreApplication::instance())) << "qt6-translations-l10n is installed";
+    QTextEdit edit;
+    edit.setPlainText(QStringLiteral("春天"));
+    edit.selectAll();
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << a->text();
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("复制"))) << texts.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace
