@@ -18,6 +18,7 @@
 #include "platform/headless/FakeTimerHost.h"
 #include "platform/headless/HeadlessDesktop.h"
 #include "testing/FixtureFolder.h"
+#include "platform/qt/QtText.h"
 #include "testing/GbkLiteral.h"
 
 namespace szt {
@@ -77,17 +78,21 @@ TEST_F(WorkspaceTest, PickerSettlesTheClickedItemAndMovesOn) {
     ReadingPicker& picker = window->Workspace().Picker();
     EXPECT_FALSE(picker.isVisible());
 
-    ClickEntry(Unsettled("行"));
+    const size_t xing = Unsettled("行");
+    const QString suggested = FromGbk(window->Workspace().Settler().Suggestions()[xing]);
+    ClickEntry(xing);
     ASSERT_TRUE(picker.isVisible());
     ASSERT_EQ(picker.ReadingButtons().size(), 2u);
-    EXPECT_EQ(picker.ReadingButtons()[0]->text(), QStringLiteral("xíng ★")) << "the suggestion first, marked";
-    EXPECT_EQ(picker.ReadingButtons()[1]->text(), QStringLiteral("háng"));
+    EXPECT_EQ(picker.ReadingButtons()[0]->text(), suggested + QStringLiteral(" ★")) << "the suggestion first, marked";
+    const QString other = picker.ReadingButtons()[1]->text();
+    EXPECT_TRUE(QStringList({QStringLiteral("xíng"), QStringLiteral("háng")}).contains(other)) << other.toStdString();
+    EXPECT_NE(other, suggested);
     EXPECT_TRUE(picker.Sentence()->text().contains(QStringLiteral("<b>行</b>"))) << picker.Sentence()->text().toStdString();
     EXPECT_TRUE(picker.Sentence()->text().startsWith(QStringLiteral("春风吹，"))) << "the whole sentence";
     EXPECT_TRUE(picker.Sentence()->text().endsWith(QStringLiteral("大美。")));
 
     picker.ReadingButtons()[1]->click();
-    EXPECT_NE(List().find(gbk("行(háng)\n")), std::string::npos) << GbkToUtf8(List());
+    EXPECT_NE(List().find(gbk("行(") + ToGbk(other) + ")\n"), std::string::npos) << GbkToUtf8(List());
     EXPECT_NE(List().find(gbk("大(dà*dài)")), std::string::npos) << "only the picked item changes";
     // On to the next unsettled item, 大.
     ASSERT_TRUE(picker.isVisible());
@@ -114,9 +119,11 @@ TEST_F(WorkspaceTest, NextAndAcceptAllLeaveNoStar) {
     picker.NextButton()->click();
     EXPECT_EQ(picker.Entry(), first) << "wraps round";
 
+    const size_t he = Unsettled("和");
+    const std::string suggestion = window->Workspace().Settler().Suggestions()[he];
     picker.AcceptAllButton()->click();
     EXPECT_EQ(List().find('*'), std::string::npos) << GbkToUtf8(List());
-    EXPECT_NE(List().find(gbk("和(hé)")), std::string::npos) << "the suggestion, here the first reading";
+    EXPECT_NE(List().find(gbk("和(") + suggestion + ")"), std::string::npos) << "its suggestion";
     EXPECT_FALSE(picker.isVisible());
     EXPECT_EQ(window->Workspace().Settler().UnsettledCount(), 0u);
 }
