@@ -24,7 +24,8 @@ public:
     virtual std::optional<int> ExitStatus(ProcessId id) = 0;
     /// Blocks until the process has ended or `timeoutMs` has passed; true when it ended.
     virtual bool Wait(ProcessId id, int timeoutMs) = 0;
-    /// Ends a started process that still runs.
+    /// Ends a started process that still runs, together with every process it started: asked
+    /// to end first, killed a few seconds later if it has not. Returns once it has ended.
     virtual void Terminate(ProcessId id) = 0;
     /// Ends every started process that still runs (shutdown).
     virtual void TerminateAll() = 0;
