@@ -15,6 +15,7 @@
 #include "store/PathTable.h"
 #include "store/ReferenceLists.h"
 #include "store/ReferenceStore.h"
+#include "store/TempFolderLock.h"
 
 namespace szt {
 
@@ -70,6 +71,8 @@ public:
     int WordCount2 = 0, WordCount3 = 0, WordCount4 = 0;
     /// 忽略: unsettled polyphones are not reported.
     bool IgnorePolyphones = false;
+    /// How long an export waits for another run's export on the same program folder.
+    int ExportWaitSeconds = 600;
     /// The characters or words the study functions work on, and the one on show.
     std::vector<std::string> CurrentCharList;
     std::string CurrentWord;
@@ -122,11 +125,15 @@ public:
     void SetStatusText(std::string text) { notices_.SetStatusText(std::move(text)); }
     NoticeBoard& Notices() { return notices_; }
 
+    /// The lock on the temporary area, held by a running export (see TempFolderLock).
+    TempFolderLock& TempLock() { return tempLock_; }
+
 private:
     void RunPreparationJob();
     bool Start(std::atomic<int>& flag, Work work);
 
     PathTable paths_;
+    TempFolderLock tempLock_{paths_};
     ReferenceStore store_;
     NoticeBoard notices_;
     JobRunner jobs_;

@@ -16,10 +16,12 @@ CliSession::CliSession(const std::string& programFolder, std::ostream& noticeStr
 }
 
 // A CLI run is a whole program session: its temporary images go when it ends, as they do
-// when the desktop program closes, so the next run never picks up stale ones.
+// when the desktop program closes, so the next run never picks up stale ones — unless
+// another run's export holds the temporary area and is using them.
 CliSession::~CliSession() {
     app_.WaitForJob();
-    DeleteTemporaryImages(app_.Paths());
+    platform_.processes.TerminateAll();
+    DeleteTemporaryImages(app_.Paths(), app_.TempLock());
 }
 
 void CliSession::FlushNotices() { platform_.timers.Advance(100); }

@@ -2,6 +2,8 @@
 // desktop program. The timer host's clock follows real time here, because the converter is
 // a real process whose progress the stages watch.
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -35,12 +37,11 @@ constexpr SheetKind kSheetKinds[] = {
     {"sentence", CommandIds::ID_SENTENCE_ZITIE, false},
 };
 
-constexpr auto kExportTimeout = std::chrono::minutes(10);
-
 struct ExportOptions {
     const SheetKind* kind = nullptr;
     std::string title, marksFile, annotatedFile, lessonFile;
     bool ignorePolyphones = false, strokePictures = false;
+    std::optional<int> waitSeconds;
 };
 
 bool ParseExportOptions(CliContext& c, ExportOptions& o, std::string& error) {
@@ -63,6 +64,14 @@ bool ParseExportOptions(CliContext& c, ExportOptions& o, std::string& error) {
             if (!value(o.marksFile)) return false;
         } else if (a[i] == "--annotated") {
             if (!value(o.annotatedFile)) return false;
+        } else if (a[i] == "--wait") {
+            std::string seconds;
+            if (!value(seconds)) return false;
+            char* end = nullptr;
+            long n = std::strtol(seconds.c_str(), &end, 10);
+            if (seconds.empty() || *end != '\0' || n < 0 || n > 86400)
+                return error = "--wait needs a number of seconds", false;
+            o.waitSeconds = static_cast<int>(n);
         } else if (a[i] == "--ignore-polyphones") {
             o.ignorePolyphones = true;
         } else if (a[i] == "--stroke-pictures") {
@@ -86,18 +95,17 @@ bool ExportTimersArmed(const FakeTimerHost& timers) {
     return false;
 }
 
-/// Lets the virtual clock follow real time until the stages and jobs have run out.
-bool RunStagesInRealTime(CliSession& session) {
+/// Lets the virtual clock follow real time until the stages and jobs have run out. Every
+/// stage bounds its own wait: for the temporary area, the converter's time limit.
+void RunStagesInRealTime(CliSession& session) {
     using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    auto last = start;
+    auto last = Clock::now();
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const auto now = Clock::now();
         session.Platform().timers.Advance(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());
         last = now;
-        if (!ExportTimersArmed(session.Platform().timers) && !session.App().JobRunning()) return true;
-        if (now - start > kExportTimeout) return false;
+        if (!ExportTimersArmed(session.Platform().timers) && !session.App().JobRunning()) return;
     }
 }
 
@@ -123,6 +131,7 @@ int Export(CliContext& c) {
     platform.worksheetMarks.SetText(marks);
     platform.worksheetAnnotated.SetText(annotated);
     if (o.ignorePolyphones) session.App().IgnorePolyphones = true;
+    if (o.waitSeconds) session.App().ExportWaitSeconds = *o.waitSeconds;
     if (o.strokePictures) frame.OnCommand(CommandIds::ID_USE_HANZI_BIHUA);
 
     if (o.kind->annotated && annotated.empty()) {
@@ -144,9 +153,7 @@ int Export(CliContext& c) {
     platform.fileManager.SetEcho(&c.out);
     frame.OnCommand(o.kind->commandId);
     const bool started = ExportTimersArmed(platform.timers);
-    const bool finished = RunStagesInRealTime(session);
-    const bool converted = platform.processes.WaitAll(static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(kExportTimeout).count()));
+    RunStagesInRealTime(session);
     session.FlushNotices();
     platform.fileManager.SetEcho(nullptr);
     if (!started) {
@@ -158,12 +165,8 @@ int Export(CliContext& c) {
         }
         return 1;
     }
-    if (!finished || !converted) {
-        c.err << "shizitie-cli: export: the converter did not finish in time\n";
-        return 1;
-    }
-    // The sheet was printed when the file manager was asked to show it; the answer sheet's
-    // conversion is not watched by the stages, so its result is checked here.
+    // The sheet was printed when the file manager was asked to show it; the answer sheet is
+    // there when its converter succeeded (the stages remove what a failed one left).
     const std::vector<std::string>& shown = platform.fileManager.Shown();
     if (shown.empty()) return 1;
     const std::set<std::string> printed(shown.begin(), shown.end());
@@ -172,7 +175,7 @@ int Export(CliContext& c) {
     for (const auto& run : platform.processes.Started()) {
         if (run.argv.empty() || run.argv[0] != converter || printed.count(run.argv.back())) continue;
         std::error_code ec;
-        if (std::filesystem::file_size(run.argv.back(), ec) > 0 && !ec) {
+        if (run.exitStatus == 0 && std::filesystem::file_size(run.argv.back(), ec) > 0 && !ec) {
             c.out << run.argv.back() << "\n";
         } else {
             c.err << "shizitie-cli: export: the converter wrote no " << run.argv.back() << "\n";
@@ -187,8 +190,9 @@ int Export(CliContext& c) {
 void AddExportCliCommands(CliCommandTable& table) {
     table["export"] = {
         "export --sheet KIND [--title T] [--marks FILE] [--annotated FILE] [--ignore-polyphones] "
-        "[--stroke-pictures] [LESSON]\n"
+        "[--stroke-pictures] [--wait S] [LESSON]\n"
         "                           worksheet PDFs of a lesson; prints each PDF's path (sheet, then answer).\n"
+        "                           Waits up to S seconds (default 600) for another export of the program folder.\n"
         "                           KIND: look-pinyin look-character tracing-rows fill-in tracing-copybook\n"
         "                           copybook tracing-grid name sentence",
         Export};

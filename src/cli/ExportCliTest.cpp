@@ -6,13 +6,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <signal.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "cli/CliTestRun.h"
+#include "store/TempFolderLock.h"
 #include "testing/FixtureFolder.h"
+#include "testing/ProcessState.h"
 
 extern char** environ;
 
@@ -47,7 +56,8 @@ const char* kCopyingConverter =
     "#!/bin/sh\n"
     "for a in \"$@\"; do in=$out; out=$a; done\n"
     "echo noise\n"  // the converter's chatter must not reach the CLI's output
-    "cp \"$in\" \"$out\"\n";
+    "cp \"$in\" \"$out\"\n"
+    "echo '%%EOF' >> \"$out\"\n";
 
 TEST(ExportCli, UsageErrors) {
     FixtureFolder f = FixtureFolder::Standard();
@@ -73,7 +83,8 @@ TEST(ExportCli, PrintsTheSheetThenTheAnswerSheet) {
 }
 
 TEST(ExportCli, ProgressPolledWhileTheConverterRunsIsPrintedOnce) {
-    FixtureFolder f = ExportFolder("#!/bin/sh\nfor a in \"$@\"; do in=$out; out=$a; done\nsleep 0.6\ncp \"$in\" \"$out\"\n");
+    FixtureFolder f = ExportFolder(
+        "#!/bin/sh\nfor a in \"$@\"; do in=$out; out=$a; done\nsleep 0.6\ncp \"$in\" \"$out\"\necho '%%EOF' >> \"$out\"\n");
     auto r = Cli(f, {"export", "--sheet", "tracing-rows"}, "春天\n");
     EXPECT_EQ(r.status, 0) << r.err;
     size_t count = 0;
@@ -192,6 +203,152 @@ TEST(ExportCli, RealPdfWithHeaderFooterAndImages) {
     const std::string images = Capture({"pdfimages", "-list", pdf});
     EXPECT_NE(images.find("image"), std::string::npos) << images;
     EXPECT_EQ(images.find("jpeg"), std::string::npos) << "PNGs stay lossless";
+}
+
+// ---- runs of the shizitie-cli program itself, side by side or killed ---------------------
+
+std::string CliProgram() {
+    const char* build = std::getenv("SZT_BUILD_DIR");
+    return build ? std::string(build) + "/app/shizitie-cli" : "";
+}
+
+/// Starts shizitie-cli on the fixture folder, its output and errors into files.
+pid_t StartCli(const FixtureFolder& f, const std::string& name, const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {CliProgram(), "--program-folder", f.Path()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, f.Abs(name + ".out").c_str(), O_WRONLY | O_CREAT, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, f.Abs(name + ".err").c_str(), O_WRONLY | O_CREAT, 0644);
+    std::vector<char*> cargv;
+    for (auto& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int WaitStatus(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool WaitForFile(const std::string& path) {
+    for (int i = 0; i < 3000 && !std::filesystem::exists(path); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::exists(path);
+}
+
+// Every image marks its key, and the converter writes the page followed by the images the
+// page names, as they are when it has slept a second: a PDF shows what it was made from.
+TEST(ExportCli, TwoExportsAtOnceEachShowTheirOwnLesson) {
+    if (!std::filesystem::exists(CliProgram())) GTEST_SKIP() << "no shizitie-cli in this build";
+    FixtureFolder f = ExportFolder(
+        "#!/bin/sh\n"
+        "for a in \"$@\"; do in=$out; out=$a; done\n"
+        "touch \"$out.started\"\n"
+        "sleep 1\n"
+        "dir=$(dirname \"$in\")\n"
+        "{ cat \"$in\"\n"
+        "  for img in $(grep -o 'png.[A-Za-z0-9]*[.]png' \"$in\" | sed 's/^png.//'); do cat \"$dir/png/$img\"; echo; done\n"
+        "  echo '%%EOF'; } > \"$out\"\n");
+    for (const char* store : {"AppData/Common/PinYinPng.data", "AppData/Common/HanZiWeakGrayPng.data",
+                              "AppData/Common/BookWeakBlackHanZiPng.data"})
+        std::filesystem::remove(f.Abs(store));
+    std::vector<std::pair<std::string, std::string>> pinyins, characters;
+    for (const char* key : {"chūn", "tiān", "fēng", "dà"}) pinyins.push_back({key, std::string("IMG-") + key});
+    for (const char* key : {"春", "天", "风", "大"}) characters.push_back({key, std::string("IMG-") + key});
+    f.WriteBlobStore("AppData/Common/PinYinPng.data", pinyins);
+    f.WriteBlobStore("AppData/Common/HanZiWeakGrayPng.data", characters);
+    f.WriteBlobStore("AppData/Common/BookWeakBlackHanZiPng.data", characters);
+    f.WriteLines("spring.txt", {"春天"});
+    f.WriteLines("wind.txt", {"大风"});
+    const std::string folder = f.Path() + "ExportFileFolder/";
+
+    pid_t first = StartCli(f, "spring", {"export", "--sheet", "look-pinyin", "--title", "甲", "--ignore-polyphones",
+                                         f.Abs("spring.txt")});
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(WaitForFile(folder + "甲_看拼音写汉字.pdf.started"));  // the first converter sleeps now
+    pid_t second = StartCli(f, "wind", {"export", "--sheet", "look-pinyin", "--title", "乙", "--ignore-polyphones",
+                                        f.Abs("wind.txt")});
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(WaitStatus(first), 0) << ReadText(f.Abs("spring.err"));
+    EXPECT_EQ(WaitStatus(second), 0) << ReadText(f.Abs("wind.err"));
+    EXPECT_NE(ReadText(f.Abs("wind.err")).find("正在等待另一个导出完成……"), std::string::npos)
+        << ReadText(f.Abs("wind.err"));
+
+    struct Document {
+        std::string pdf;
+        std::vector<std::string> own, foreign;
+    } documents[] = {
+        {"甲_看拼音写汉字", {"IMG-chūn", "IMG-tiān"}, {"IMG-fēng", "IMG-dà"}},
+        {"甲_看拼音写汉字_参考答案", {"IMG-春", "IMG-天"}, {"IMG-风", "IMG-大"}},
+        {"乙_看拼音写汉字", {"IMG-dà", "IMG-fēng"}, {"IMG-chūn", "IMG-tiān"}},
+        {"乙_看拼音写汉字_参考答案", {"IMG-大", "IMG-风"}, {"IMG-春", "IMG-天"}},
+    };
+    for (const auto& d : documents) {
+        const std::string pdf = ReadText(folder + d.pdf + ".pdf");
+        for (const auto& mark : d.own) EXPECT_NE(pdf.find(mark), std::string::npos) << d.pdf << " lacks " << mark;
+        for (const auto& mark : d.foreign) EXPECT_EQ(pdf.find(mark), std::string::npos) << d.pdf << " shows " << mark;
+    }
+    EXPECT_EQ(ReadText(f.Abs("spring.out")), folder + "甲_看拼音写汉字.pdf\n" + folder + "甲_看拼音写汉字_参考答案.pdf\n");
+    EXPECT_EQ(ReadText(f.Abs("wind.out")), folder + "乙_看拼音写汉字.pdf\n" + folder + "乙_看拼音写汉字_参考答案.pdf\n");
+}
+
+TEST(ExportCli, AnExportGivesUpWaitingAfterItsTimeLimit) {
+    FixtureFolder f = ExportFolder(kCopyingConverter);
+    PathTable paths(f.Path());
+    TempFolderLock otherRun(paths);
+    ASSERT_TRUE(otherRun.TryAcquire());
+    auto r = Cli(f, {"export", "--sheet", "copybook", "--ignore-polyphones", "--wait", "0"}, "春天\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("正在等待另一个导出完成……\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("另一个导出仍未完成，本次导出已放弃。\n"), std::string::npos) << r.err;
+    EXPECT_EQ(Cli(f, {"export", "--sheet", "copybook", "--wait", "soon"}, "春天\n").status, 2);
+}
+
+// The CLI is killed while its converter — one that ignores SIGTERM and has started a child
+// — still runs: no process of the run survives, and no sheet is written without its answer.
+TEST(ExportCli, KillingTheCliEndsItsConverterAndEverythingItStarted) {
+    if (!std::filesystem::exists(CliProgram())) GTEST_SKIP() << "no shizitie-cli in this build";
+    for (int signal : {SIGKILL, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        FixtureFolder f = ExportFolder(
+            "#!/bin/sh\ntrap '' TERM\n"
+            "for a in \"$@\"; do in=$out; out=$a; done\n"
+            "sleep 300 & echo $! >> \"$(dirname \"$0\")/pids\"\n"
+            "echo $$ >> \"$(dirname \"$0\")/pids\"\n"
+            "wait\ncp \"$in\" \"$out\"\n");
+        f.WriteLines("lesson.txt", {"春天"});
+        pid_t cli = StartCli(f, "run", {"export", "--sheet", "look-pinyin", "--ignore-polyphones", f.Abs("lesson.txt")});
+        ASSERT_GT(cli, 0);
+        const std::string pidFile = f.Abs("AppData/Tools/pids");
+        std::vector<pid_t> pids;
+        for (int i = 0; i < 3000 && pids.size() < 2; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::ifstream in(pidFile);
+            pids.clear();
+            for (pid_t p; in >> p;) pids.push_back(p);
+        }
+        ASSERT_EQ(pids.size(), 2u) << ReadText(f.Abs("run.err"));
+        kill(cli, signal);
+        WaitStatus(cli);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto allEnded = [&] { return std::all_of(pids.begin(), pids.end(), ProcessEnded); };
+        while (!allEnded() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (pid_t p : pids) EXPECT_TRUE(ProcessEnded(p)) << p;
+        EXPECT_TRUE(std::filesystem::is_empty(f.Abs("ExportFileFolder")));
+    }
 }
 
 }  // namespace

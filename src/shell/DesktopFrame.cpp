@@ -154,7 +154,9 @@ void DesktopFrame::OnRibbonCategoryChanged(std::string_view name) {
 void DesktopFrame::OnClose() {
     desktop_.window->Hide();
     if (ProcessRunner* processes = frame_.Services().processes) processes->TerminateAll();
-    DeleteTemporaryImages(app_.Paths());
+    // An export of this run holds the temporary area (its converters have just ended); one
+    // of another run may be using the images, which then stay.
+    DeleteTemporaryImages(app_.Paths(), app_.TempLock());
     desktop_.window->EndProcess(0);
 }
 

@@ -36,4 +36,9 @@ void DeleteTemporaryImages(const PathTable& paths) {
     DeleteFilesBelow(paths.Get(PathId::TestPngFolder));
 }
 
+void DeleteTemporaryImages(const PathTable& paths, TempFolderLock& lock) {
+    if (lock.TryAcquire()) DeleteTemporaryImages(paths);
+    lock.Release();
+}
+
 }  // namespace szt

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/PathTable.h"
+#include "store/TempFolderLock.h"
 
 namespace szt {
 
@@ -16,5 +17,9 @@ std::vector<std::string> EnsureWorkFolders(const PathTable& paths);
 /// Deletes the files below the temporary image folders; the folders remain. Links are
 /// removed, never followed.
 void DeleteTemporaryImages(const PathTable& paths);
+
+/// The same at the end of a run, when the images may belong to another run's export: they
+/// are deleted only when `lock` can be had (or is already held), and the lock is released.
+void DeleteTemporaryImages(const PathTable& paths, TempFolderLock& lock);
 
 }  // namespace szt

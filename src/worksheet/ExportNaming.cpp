@@ -48,13 +48,19 @@ std::string BuildExportName(std::string_view title, std::string_view suffix,
     return name + std::string(suffix);
 }
 
-std::string ExportPdfPath(const PathTable& paths, std::string_view gbkName, std::time_t now) {
+std::string ExportPdfPath(const PathTable& paths, std::string_view gbkName, std::time_t now, bool withAnswer) {
     const std::string folder = paths.Get(PathId::ExportFolder);
     const std::string name = GbkToUtf8(gbkName);
-    std::string path = folder + name + ".pdf";
-    std::error_code ec;
+    auto taken = [&](const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::exists(path, ec) || (withAnswer && std::filesystem::exists(AnswerPdfPath(path), ec));
+    };
     // Only the file name takes the time stamp: a ".pdf" in the folder's own name stays.
-    if (std::filesystem::exists(path, ec)) path = folder + name + Timestamp(now) + ".pdf";
+    std::string path = folder + name + ".pdf";
+    if (!taken(path)) return path;
+    const std::string stamped = folder + name + Timestamp(now);
+    path = stamped + ".pdf";
+    for (int n = 2; taken(path); ++n) path = stamped + "_" + std::to_string(n) + ".pdf";
     return path;
 }
 

@@ -30,8 +30,11 @@ std::string BuildExportName(std::string_view title, std::string_view suffix,
                             const std::vector<std::string>& punctuationMarks, std::time_t now);
 
 /// The PDF path of a document name in the export folder; when a file of that name exists
-/// the time stamp goes before ".pdf", so nothing is overwritten.
-std::string ExportPdfPath(const PathTable& paths, std::string_view gbkName, std::time_t now);
+/// the time stamp goes before ".pdf", so nothing is overwritten. A document with an answer
+/// sheet (`withAnswer`) is named as a pair: when the sheet's or the answer sheet's file
+/// exists, both take the time stamp. Should the stamped names be taken too (two exports in
+/// one second), "_2", "_3", … follow the stamp.
+std::string ExportPdfPath(const PathTable& paths, std::string_view gbkName, std::time_t now, bool withAnswer);
 
 /// The answer sheet's path: the PDF path up to its last "." followed by "_参考答案.pdf".
 std::string AnswerPdfPath(std::string_view pdfPath);

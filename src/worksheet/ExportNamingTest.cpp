@@ -49,16 +49,33 @@ TEST(ExportNaming, TitlesBecomeSafeFileNames) {
 TEST(ExportNaming, ASecondExportOfTheSameTitleGetsTheTimeBeforeTheExtension) {
     FixtureFolder f;
     PathTable paths(f.Path());
-    const std::string first = ExportPdfPath(paths, gbk("春天_汉字字帖"), Noon());
+    const std::string first = ExportPdfPath(paths, gbk("春天_汉字字帖"), Noon(), false);
     EXPECT_EQ(first, f.Path() + "ExportFileFolder/春天_汉字字帖.pdf");
     f.WriteBytes("ExportFileFolder/春天_汉字字帖.pdf", "%PDF");
-    EXPECT_EQ(ExportPdfPath(paths, gbk("春天_汉字字帖"), Noon()),
+    EXPECT_EQ(ExportPdfPath(paths, gbk("春天_汉字字帖"), Noon(), false),
               f.Path() + "ExportFileFolder/春天_汉字字帖20260304090507.pdf");
     EXPECT_EQ(AnswerPdfPath(first), f.Path() + "ExportFileFolder/春天_汉字字帖_参考答案.pdf");
     EXPECT_EQ(SectionName(first), "春天_汉字字帖");
     EXPECT_EQ(SectionName("C:\\a\\b.c.pdf"), "b.c");
     EXPECT_EQ(GetFileSize64(first), 4u);
     EXPECT_EQ(GetFileSize64(first + ".missing"), 0u);
+}
+
+TEST(ExportNaming, ASheetAndItsAnswerSheetAreNamedAsAPair) {
+    FixtureFolder f;
+    PathTable paths(f.Path());
+    const std::string folder = f.Path() + "ExportFileFolder/";
+    const std::string name = gbk("同名_看拼音写汉字");
+    EXPECT_EQ(ExportPdfPath(paths, name, Noon(), true), folder + "同名_看拼音写汉字.pdf");
+    // Only the answer sheet of another lesson is there: the pair still moves to the stamp,
+    // or the answer sheet would be overwritten.
+    f.WriteBytes("ExportFileFolder/同名_看拼音写汉字_参考答案.pdf", "other lesson");
+    const std::string stamped = ExportPdfPath(paths, name, Noon(), true);
+    EXPECT_EQ(stamped, folder + "同名_看拼音写汉字20260304090507.pdf");
+    EXPECT_EQ(ExportPdfPath(paths, name, Noon(), false), folder + "同名_看拼音写汉字.pdf") << "no answer sheet";
+    // Two exports within one second: the stamped pair is taken as well.
+    f.WriteBytes("ExportFileFolder/同名_看拼音写汉字20260304090507_参考答案.pdf", "second");
+    EXPECT_EQ(ExportPdfPath(paths, name, Noon(), true), folder + "同名_看拼音写汉字20260304090507_2.pdf");
 }
 
 TEST(ExportNaming, ProgressTextInKilobytesThenMegabytes) {

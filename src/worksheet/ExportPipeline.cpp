@@ -5,6 +5,7 @@
 
 #include "shell/CMainFrame.h"
 #include "shell/CommandIds.h"
+#include "store/TempFolderLock.h"
 #include "text/Encoding.h"
 #include "text/Trim.h"
 #include "worksheet/ExportNaming.h"
@@ -26,24 +27,60 @@ void ExportPipeline::Install() {
     frame_.SetTimerStage(TimerIds::AnswerConvert, [this] { OnAnswerConvert(); });
 }
 
+ExportPipeline::~ExportPipeline() {
+    if (busy_) frame_.App().TempLock().Release();
+}
+
 bool ExportPipeline::StartExport(int studyMode, int jobKind) {
     CKadoHanZiApp& app = frame_.App();
     // The running job's own stage reads JobKind when it ends; it must not change under it.
     if (!ListsFree(frame_)) return false;
     app.StudyMode = studyMode;
     app.JobKind = jobKind;
-    if (!app.StartPreparationJob()) return false;
     frame_.KillTimer(TimerIds::ExportPage);
+    if (!busy_ && app.TempLock().TryAcquire()) {
+        waiting_ = false;
+        return BeginJob();
+    }
+    // Another export — of another run on this program folder, or this run's own still
+    // converting — uses the page and the images; this one starts when it has finished.
+    if (!waiting_) {
+        app.PostNotice(2, Utf8ToGbk("正在等待另一个导出完成……"), 3);
+        waitEnd_ = std::chrono::steady_clock::now() + std::chrono::seconds(app.ExportWaitSeconds);
+    }
+    waiting_ = true;
+    frame_.SetTimer(TimerIds::ExportPage, kStageMs);
+    return true;
+}
+
+bool ExportPipeline::BeginJob() {
+    CKadoHanZiApp& app = frame_.App();
+    // What a converter killed in an earlier run left behind can go now that no other run
+    // converts.
+    RemoveConverterLeftovers(app.Paths());
+    if (!app.StartPreparationJob()) {
+        app.TempLock().Release();
+        return false;
+    }
+    busy_ = true;
     frame_.SetTimer(TimerIds::ExportPage, kStageMs);
     return true;
 }
 
 void ExportPipeline::Fail(const std::string& utf8Text) { frame_.App().PostNotice(1, Utf8ToGbk(utf8Text), 5); }
 
+void ExportPipeline::Finish() {
+    busy_ = false;
+    run_.reset();
+    answerRun_.reset();
+    frame_.App().TempLock().Release();
+}
+
 bool ExportPipeline::WritePage(const PageBuilder& builder) {
     CKadoHanZiApp& app = frame_.App();
     const std::string& path = app.Paths().Get(PathId::WorksheetPage);
     const std::string html = builder ? builder(app) : std::string();
+    pages_ = PrintedPageEstimate(html);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << html;
     out.close();
@@ -52,74 +89,112 @@ bool ExportPipeline::WritePage(const PageBuilder& builder) {
     return false;
 }
 
+bool ExportPipeline::Judge(ConverterRun::Outcome outcome, const ConverterRun& run) {
+    const std::string name = SectionName(run.PdfPath()) + ".pdf";
+    switch (outcome) {
+    case ConverterRun::Outcome::Running:
+    case ConverterRun::Outcome::Written:
+        return outcome == ConverterRun::Outcome::Written;
+    case ConverterRun::Outcome::Failed:
+        Fail("PDF文档生成失败：" + name);
+        break;
+    case ConverterRun::Outcome::TimedOut:
+        Fail("PDF转换超过" + std::to_string(run.TimeLimit().count()) + "秒，已停止：" + name);
+        break;
+    }
+    return false;
+}
+
 void ExportPipeline::OnExportPage() {
     CKadoHanZiApp& app = frame_.App();
+    if (waiting_) {
+        if (!busy_ && app.TempLock().TryAcquire()) {
+            waiting_ = false;
+            frame_.KillTimer(TimerIds::ExportPage);
+            BeginJob();
+        } else if (std::chrono::steady_clock::now() >= waitEnd_) {
+            waiting_ = false;
+            frame_.KillTimer(TimerIds::ExportPage);
+            Fail("另一个导出仍未完成，本次导出已放弃。");
+        }
+        return;
+    }
     if (app.JobDone.load() == 0) return;
     frame_.KillTimer(TimerIds::ExportPage);
     const DocumentKind* kind = documents_.Find(app.JobKind);
-    if (!kind) return;
+    if (!kind) {
+        if (busy_ && !run_) Finish();
+        return;
+    }
     current_ = *kind;
     const TextBox* titleBox = frame_.Services().worksheetTitle;
     const std::string title = titleBox ? Trim(titleBox->GetText()) : std::string();
-    if (!WritePage(current_->page)) return;
+    if (!WritePage(current_->page)) return Finish();
 
     const std::time_t now = clock_();
     lastName_ = BuildExportName(title, current_->suffix, app.Lists.PunctuationMarks, now);
-    pdfPath_ = ExportPdfPath(app.Paths(), lastName_, now);
+    pdfPath_ = ExportPdfPath(app.Paths(), lastName_, now, current_->answerJobKind != 0);
     answerPath_.clear();
-    converterProcess_ = RunPdfConverter(*frame_.Services().processes, app.Paths(),
-                                        app.Paths().Get(PathId::WorksheetPage), pdfPath_, converter_);
-    if (!converterProcess_) {
+    run_ = ConverterRun::Start(*frame_.Services().processes, app.Paths(), app.Paths().Get(PathId::WorksheetPage),
+                               pdfPath_, converter_, pages_);
+    if (!run_) {
         Fail("无法启动PDF转换程序：" + app.Paths().Get(PathId::PdfConverter));
-        return;
+        return Finish();
     }
-    size_ = previousSize_ = 0;
     frame_.SetTimer(TimerIds::ExportWatch, kStageMs);
 }
 
 void ExportPipeline::OnExportWatch() {
     CKadoHanZiApp& app = frame_.App();
-    ProcessRunner& processes = *frame_.Services().processes;
-    size_ = GetFileSize64(pdfPath_);
-    app.PostNotice(3, ExportProgressText(size_), 1);
-    const bool converterEnded = !converterProcess_ || !processes.IsRunning(*converterProcess_);
-    if (size_ == 0 && converterEnded) {
+    app.PostNotice(3, ExportProgressText(GetFileSize64(pdfPath_)), 1);
+    if (!run_) {
         frame_.KillTimer(TimerIds::ExportWatch);
-        Fail("PDF文档生成失败：" + SectionName(pdfPath_) + ".pdf");
         return;
     }
-    // Two equal readings 100 ms apart, and a converter that has finished writing.
-    if (size_ != previousSize_ || size_ == 0 || !converterEnded) {
-        previousSize_ = size_;
-        return;
-    }
+    const ConverterRun::Outcome outcome = run_->Poll(*frame_.Services().processes);
+    if (outcome == ConverterRun::Outcome::Running) return;
     frame_.KillTimer(TimerIds::ExportWatch);
+    if (!Judge(outcome, *run_)) return Finish();
     frame_.Services().fileManager->ShowItem(pdfPath_);
     if (current_ && current_->answerJobKind != 0) StartAnswerSheet();
+    else Finish();
 }
 
 void ExportPipeline::StartAnswerSheet() {
     CKadoHanZiApp& app = frame_.App();
     answerPath_ = AnswerPdfPath(pdfPath_);
-    if (!ListsFree(frame_)) return;
+    if (!ListsFree(frame_)) return Finish();
     app.JobKind = current_->answerJobKind;
-    if (!app.StartPreparationJob()) return;
+    if (!app.StartPreparationJob()) return Finish();
     frame_.SetTimer(TimerIds::AnswerPage, kStageMs);
 }
 
 void ExportPipeline::OnAnswerPage() {
     if (frame_.App().JobDone.load() == 0) return;
     frame_.KillTimer(TimerIds::AnswerPage);
-    if (!current_ || !WritePage(current_->answerPage)) return;
+    if (!current_ || !WritePage(current_->answerPage)) return Finish();
+    answerRun_.reset();
     frame_.SetTimer(TimerIds::AnswerConvert, kStageMs);
 }
 
+// Starts the answer sheet's converter, then stays armed to watch it like stage 5200 (without
+// progress notices or the file manager): the export holds the temporary area until it ends.
 void ExportPipeline::OnAnswerConvert() {
-    frame_.KillTimer(TimerIds::AnswerConvert);
     CKadoHanZiApp& app = frame_.App();
-    auto started = RunPdfConverter(*frame_.Services().processes, app.Paths(), app.Paths().Get(PathId::WorksheetPage),
-                                   answerPath_, converter_);
-    if (!started) Fail("无法启动PDF转换程序：" + app.Paths().Get(PathId::PdfConverter));
+    ProcessRunner& processes = *frame_.Services().processes;
+    if (!answerRun_) {
+        answerRun_ = ConverterRun::Start(processes, app.Paths(), app.Paths().Get(PathId::WorksheetPage), answerPath_,
+                                         converter_, pages_);
+        if (answerRun_) return;
+        frame_.KillTimer(TimerIds::AnswerConvert);
+        Fail("无法启动PDF转换程序：" + app.Paths().Get(PathId::PdfConverter));
+        return Finish();
+    }
+    const ConverterRun::Outcome outcome = answerRun_->Poll(processes);
+    if (outcome == ConverterRun::Outcome::Running) return;
+    frame_.KillTimer(TimerIds::AnswerConvert);
+    Judge(outcome, *answerRun_);
+    Finish();
 }
 
 }  // namespace szt

@@ -1,10 +1,12 @@
 // The export commands of the two pinyin sheets end to end, with a stand-in converter that
-// copies the page to the PDF path and logs its arguments.
+// copies the page to the PDF path, closed by the PDF end-of-file marker, and logs its
+// arguments; and with stand-ins that fail, hang or leave files behind.
 #include "worksheet/ExportPipeline.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +21,12 @@
 #include "shell/RegisterShellCommands.h"
 #include "testing/FixtureFolder.h"
 #include "testing/GbkLiteral.h"
+#include "testing/ProcessState.h"
 #include "text/Encoding.h"
+#include "store/TempFolderLock.h"
+#include "worksheet/AnnotatedList.h"
 #include "worksheet/ExportNaming.h"
+#include "worksheet/SheetDocuments.h"
 #include "worksheet/SheetPages.h"
 #include "worksheet/WorksheetModule.h"
 
@@ -32,7 +38,11 @@ const char* kCopyingConverter =
     "printf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/args.log\"\n"
     "for a in \"$@\"; do in=$out; out=$a; done\n"
     "sleep 0.2\n"
-    "cp \"$in\" \"$out\"\n";
+    "cp \"$in\" \"$out\"\n"
+    "echo '%%EOF' >> \"$out\"\n";
+
+// What the copying converter makes of a page.
+std::string Converted(const std::string& html) { return html + "%%EOF\n"; }
 
 std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -77,6 +87,15 @@ protected:
         platform.timers.Advance(100);  // shows the last notice
     }
     std::string Pdf(const char* utf8Name) { return f.Path() + "ExportFileFolder/" + utf8Name + ".pdf"; }
+    /// The names in the export folder and the temporary folder, hidden ones included.
+    std::vector<std::string> Listing() {
+        std::vector<std::string> names;
+        for (const char* folder : {"ExportFileFolder", "AppData/temp"})
+            for (const auto& e : std::filesystem::directory_iterator(f.Abs(folder)))
+                if (e.is_regular_file()) names.push_back(std::string(folder) + "/" + e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     FixtureFolder f = FixtureFolder::Standard();
     HeadlessPlatform platform;
@@ -95,8 +114,8 @@ TEST_F(ExportPipelineTest, LookPinyinWritesTheSheetShowsItAndConvertsTheAnswerSh
     EXPECT_EQ(app.MarkFlags.size(), 4u);
     const std::string sheet = Pdf("春天_看拼音写汉字");
     EXPECT_EQ(platform.fileManager.Shown(), std::vector<std::string>{sheet});
-    EXPECT_EQ(Read(sheet), LookPinyinHtml(items));
-    EXPECT_EQ(Read(Pdf("春天_看拼音写汉字_参考答案")), SmallCharacterHtml(items));
+    EXPECT_EQ(Read(sheet), Converted(LookPinyinHtml(items)));
+    EXPECT_EQ(Read(Pdf("春天_看拼音写汉字_参考答案")), Converted(SmallCharacterHtml(items)));
     EXPECT_EQ(app.JobKind, JobKinds::LookPinyinAnswer);
     EXPECT_EQ(Read(f.Abs("AppData/temp/png/HanZi1.png")), "BLANK") << "the answer job's dark chain ran";
     const std::string log = Read(f.Abs("AppData/Tools/args.log"));
@@ -114,7 +133,7 @@ TEST_F(ExportPipelineTest, LookCharacterNamesItsDocumentsAndAnswersWithPinyin) {
     EXPECT_NE(sheet.find("_汉字注音.pdf"), std::string::npos);
     EXPECT_EQ(SectionName(sheet).size(), 14 + std::string("_汉字注音").size()) << "time stamp name";
     EXPECT_TRUE(app.MarkFlags.empty()) << "拼音 builds no marks";
-    EXPECT_EQ(Read(AnswerPdfPath(sheet)), PinyinAnswerHtml(app.CharacterList));
+    EXPECT_EQ(Read(AnswerPdfPath(sheet)), Converted(PinyinAnswerHtml(app.CharacterList)));
     EXPECT_EQ(Read(f.Abs("AppData/temp/png/PinYin0.png")), "PNG-chun") << "the answer job's pinyin chain ran";
 }
 
@@ -146,6 +165,112 @@ TEST_F(ExportPipelineTest, AConverterThatEndsWithoutAPdfIsReportedAndStopsTheSta
     EXPECT_EQ(platform.subtitle.Color(), (Rgb{255, 0, 0}));
     EXPECT_TRUE(platform.fileManager.Shown().empty());
     EXPECT_NE(app.JobKind, JobKinds::LookCharacterAnswer) << "no answer sheet after a failure";
+}
+
+// A PDF counts only when the converter exited with 0 and the file is complete; whatever a
+// failed converter left is removed, and the answer sheet is judged like the sheet.
+TEST_F(ExportPipelineTest, AFailedOrIncompleteConversionIsReportedAndLeavesNoFile) {
+    const std::string args = "for a in \"$@\"; do in=$out; out=$a; done\n";
+    const std::string hidden =  // the converter's hidden page copy and unfinished PDF, then killed
+        "d=$(dirname \"$out\"); b=$(basename \"$out\" .pdf)\n"
+        "echo part > \"$d/.$b.htmltopdf-Ab12Cd.pdf\"\n"
+        "echo copy > \"$(dirname \"$in\")/.HanZiTie.htmltopdf-Ef34Gh.html\"\n";
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* notice;
+        bool sheetKept;
+    } cases[] = {
+        {"disk full: cut short, exit 0", args + "printf '%%PDF-1.4 cut' > \"$out\"\n", "PDF文档生成失败：春天_汉字注音.pdf",
+         false},
+        {"empty PDF, exit 1", args + ": > \"$out\"\nexit 1\n", "PDF文档生成失败：春天_汉字注音.pdf", false},
+        {"killed while writing", args + hidden + "printf '%%PDF-1.4' > \"$out\"\nkill -9 $$\n",
+         "PDF文档生成失败：春天_汉字注音.pdf", false},
+        {"answer sheet cut short",
+         args + "cp \"$in\" \"$out\"\ncase $out in *参考答案*) ;; *) echo '%%EOF' >> \"$out\";; esac\n",
+         "PDF文档生成失败：春天_汉字注音_参考答案.pdf", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& name : Listing())
+            if (name.rfind("ExportFileFolder/", 0) == 0) std::filesystem::remove(f.Abs(name));
+        InstallConverter("#!/bin/sh\n" + c.script);
+        app.IgnorePolyphones = true;
+        frame.OnCommand(CommandIds::ID_PINYIN_MODE);
+        RunExport();
+        EXPECT_EQ(GbkToUtf8(platform.subtitle.Text()), c.notice);
+        EXPECT_EQ(platform.subtitle.Color(), (Rgb{255, 0, 0}));
+        std::vector<std::string> expected = {"AppData/temp/.lock", "AppData/temp/HanZiTie.html"};
+        if (c.sheetKept) expected.push_back("ExportFileFolder/春天_汉字注音.pdf");
+        EXPECT_EQ(Listing(), expected);
+    }
+}
+
+// Another lesson's answer sheet of the same name is there, but no sheet: the pair moves to
+// the time stamp together, and the other answer sheet is not touched.
+TEST_F(ExportPipelineTest, AnExistingAnswerSheetGivesThePairTheTimeStamp) {
+    f.WriteBytes("ExportFileFolder/春天_看拼音写汉字_参考答案.pdf", "another lesson");
+    app.IgnorePolyphones = true;
+    frame.OnCommand(CommandIds::ID_PYHZ_MODE);
+    RunExport();
+    ASSERT_EQ(platform.fileManager.Shown().size(), 1u);
+    const std::string sheet = platform.fileManager.Shown()[0];
+    EXPECT_EQ(SectionName(sheet).size(), std::string("春天_看拼音写汉字").size() + 14) << sheet;
+    EXPECT_TRUE(std::filesystem::exists(AnswerPdfPath(sheet)));
+    EXPECT_FALSE(std::filesystem::exists(Pdf("春天_看拼音写汉字")));
+    EXPECT_EQ(Read(Pdf("春天_看拼音写汉字_参考答案")), "another lesson");
+}
+
+// The converter hangs, ignores SIGTERM and has started a child: past its time limit it is
+// killed with everything it started, and the export reports it.
+TEST_F(ExportPipelineTest, AHungConverterIsKilledWithItsChildrenAfterItsTimeLimit) {
+    InstallConverter(
+        "#!/bin/sh\ntrap '' TERM\n"
+        "sleep 300 & echo $! >> \"$(dirname \"$0\")/pids\"\n"
+        "echo $$ >> \"$(dirname \"$0\")/pids\"\nwait\n");
+    ExportPipeline pipeline(frame);  // in place of the registered one, with a short limit
+    pipeline.Install();
+    AddSheetDocuments(pipeline.Documents());
+    pipeline.Converter().timeLimitBase = std::chrono::seconds(1);
+    pipeline.Converter().timeLimitPerPage = std::chrono::seconds(0);
+    ItemLists lists = ParseAnnotatedList(platform.worksheetAnnotated.GetText());
+    app.CharacterList = lists.characters;
+    app.PinyinList = lists.pinyins;
+    ASSERT_TRUE(pipeline.StartExport(StudyModes::LookCharacterExport, JobKinds::LookCharacter));
+    RunExport();
+    EXPECT_EQ(GbkToUtf8(platform.subtitle.Text()), "PDF转换超过1秒，已停止：春天_汉字注音.pdf");
+    std::ifstream in(f.Abs("AppData/Tools/pids"));
+    std::vector<pid_t> pids;
+    for (pid_t p; in >> p;) pids.push_back(p);
+    ASSERT_EQ(pids.size(), 2u);
+    for (pid_t p : pids) EXPECT_TRUE(ProcessEnded(p)) << p;
+    EXPECT_TRUE(platform.fileManager.Shown().empty());
+    EXPECT_FALSE(platform.timers.IsArmed(TimerIds::AnswerPage)) << "no answer sheet after a failure";
+}
+
+// Another run holds the temporary area: the export waits, saying so, and starts once the
+// area is free; or it gives up after its time limit.
+TEST_F(ExportPipelineTest, AnExportWaitsForAnotherRunsExport) {
+    TempFolderLock otherRun(app.Paths());
+    ASSERT_TRUE(otherRun.TryAcquire());
+    app.IgnorePolyphones = true;
+    frame.OnCommand(CommandIds::ID_PYHZ_MODE);
+    for (int i = 0; i < 5; ++i) platform.timers.Advance(100);
+    EXPECT_EQ(GbkToUtf8(platform.subtitle.Text()), "正在等待另一个导出完成……");
+    EXPECT_FALSE(std::filesystem::exists(f.Abs("AppData/temp/HanZiTie.html"))) << "the other run's page is not touched";
+    EXPECT_TRUE(app.CharacterList.size() > 0 && !std::filesystem::exists(f.Abs("AppData/temp/png/HanZi1.png")))
+        << "nor its images";
+    otherRun.Release();
+    RunExport();
+    EXPECT_EQ(platform.fileManager.Shown(), std::vector<std::string>{Pdf("春天_看拼音写汉字")});
+    EXPECT_TRUE(std::filesystem::exists(Pdf("春天_看拼音写汉字_参考答案")));
+    EXPECT_TRUE(otherRun.TryAcquire()) << "the export released the area when it ended";
+
+    app.ExportWaitSeconds = 0;
+    frame.OnCommand(CommandIds::ID_PYHZ_MODE);
+    RunExport();
+    EXPECT_EQ(GbkToUtf8(platform.subtitle.Text()), "另一个导出仍未完成，本次导出已放弃。");
+    EXPECT_EQ(platform.fileManager.Shown().size(), 1u);
 }
 
 TEST_F(ExportPipelineTest, AJobKindWithoutADocumentIsOnlyAwaited) {

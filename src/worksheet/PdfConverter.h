@@ -5,6 +5,7 @@
 ///
 ///   ConverterArguments(paths, html, ".../ExportFileFolder/春天_汉字字帖.pdf", settings)
 ///   // {converter, "--page-size", "A4", …, "--header-center", "[春天_汉字字帖]", …, html, pdf}
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ namespace szt {
 struct ConverterSettings {
     std::string makerName = "识字帖";
     std::string webAddress;  ///< the project has no web site of its own: empty by default
+    /// The time a conversion may take: a fixed part plus a part for every printed page.
+    std::chrono::seconds timeLimitBase{120};
+    std::chrono::seconds timeLimitPerPage{5};
 };
 
 std::vector<std::string> ConverterArguments(const PathTable& paths, const std::string& htmlPath,

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -55,21 +56,40 @@ bool WriteFile(const fs::path& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-bool IsPdf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
+// A PDF that begins as one and ends with its end-of-file marker; a full disk leaves the
+// browser's output cut short without the marker, even when the browser reports success.
+bool IsCompletePdf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size < 10) return false;
     char head[5] = {};
+    in.seekg(0);
     in.read(head, sizeof head);
-    return in && std::memcmp(head, "%PDF-", 5) == 0;
+    const std::streamoff tailSize = std::min<std::streamoff>(size, 1024);
+    std::string tail(static_cast<size_t>(tailSize), '\0');
+    in.seekg(size - tailSize);
+    in.read(tail.data(), tailSize);
+    if (!in || std::memcmp(head, "%PDF-", 5) != 0) return false;
+    while (!tail.empty() && std::strchr("\r\n \t", tail.back()) != nullptr && tail.back() != '\0') tail.pop_back();
+    return tail.size() >= 5 && tail.compare(tail.size() - 5, 5, "%%EOF") == 0;
 }
 
-std::string Describe(const ChildRun& run, const ConversionSettings& settings) {
+std::chrono::seconds TimeLimit(const std::string& page, const ConversionSettings& settings) {
+    if (settings.timeout.count() > 0) return settings.timeout;
+    size_t images = 0;
+    for (size_t at = page.find("<img"); at != std::string::npos; at = page.find("<img", at + 4)) ++images;
+    const size_t pages = 1 + std::max(images / 100, page.size() / 50000);
+    return std::chrono::seconds(120 + 5 * static_cast<long>(pages));
+}
+
+std::string Describe(const ChildRun& run, std::chrono::seconds limit) {
     switch (run.outcome) {
     case ChildRun::Outcome::Exited:
         return "Chromium exited with status " + std::to_string(run.status) + " without writing a PDF";
     case ChildRun::Outcome::Signalled:
         return "Chromium was killed by signal " + std::to_string(run.status);
     case ChildRun::Outcome::TimedOut:
-        return "Chromium did not finish within " + std::to_string(settings.timeout.count()) + " s and was stopped";
+        return "Chromium did not finish within " + std::to_string(limit.count()) + " s and was stopped";
     case ChildRun::Outcome::Stopped:
         return "conversion interrupted; Chromium was stopped";
     case ChildRun::Outcome::StartFailed:
@@ -115,9 +135,10 @@ std::string ConvertPage(const ConverterOptions& options, const ConversionSetting
     std::vector<std::string> argv = ChromiumPrintArguments(settings.chromium, (fs::path(work) / "profile").string(),
                                                            FileUrl(absoluteCopy.string()), partPath->string(),
                                                            options.outline);
-    ChildRun run = RunChildProcess(argv, (fs::path(work) / "chromium.log").string(), settings.timeout, stop);
-    bool written = run.outcome == ChildRun::Outcome::Exited && run.status == 0 && IsPdf(*partPath);
-    if (!written) return Describe(run, settings);
+    const std::chrono::seconds limit = TimeLimit(*page, settings);
+    ChildRun run = RunChildProcess(argv, (fs::path(work) / "chromium.log").string(), limit, stop);
+    if (run.outcome != ChildRun::Outcome::Exited || run.status != 0) return Describe(run, limit);
+    if (!IsCompletePdf(*partPath)) return "Chromium wrote an incomplete PDF (is the disk full?)";
     // The stand-in was created private; the document gets the mode of any newly written file.
     mode_t mask = umask(0);
     umask(mask);

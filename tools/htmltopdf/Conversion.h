@@ -11,13 +11,16 @@ namespace szt {
 
 struct ConversionSettings {
     std::string chromium = "/usr/bin/chromium";
-    std::chrono::seconds timeout{120};
+    /// How long the browser may take; 0: 120 s plus 5 s for every page the page is estimated
+    /// to print on (about a hundred image cells, or 50,000 bytes, to a page; the export
+    /// stages of the program allow the same, so the converter reports its own time-out).
+    std::chrono::seconds timeout{0};
     std::string tempFolder = "/tmp";  ///< where the browser profile goes
 };
 
 /// Converts options.input into options.output. The output appears only complete (it is
-/// written beside its final name and renamed), so a reader polling its size never sees half
-/// a document. Returns "" on success, otherwise one line saying what failed. `stop` ends a
+/// written beside its final name, checked for the PDF end-of-file marker and renamed), so a
+/// reader never sees half a document, also when the disk is full. Returns "" on success, otherwise one line saying what failed. `stop` ends a
 /// running browser early (see RunChildProcess).
 std::string ConvertPage(const ConverterOptions& options, const ConversionSettings& settings,
                         const volatile std::sig_atomic_t* stop);

@@ -1,6 +1,7 @@
 // The HTML-to-PDF converter the export pipeline starts: the classic wkhtmltopdf command line,
 // carried out by headless Chromium.
 #include <signal.h>
+#include <sys/prctl.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -26,6 +27,11 @@ void InstallStopHandlers() {
     action.sa_handler = RequestStop;
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    // A converter whose starter dies stops as well, instead of writing a document nobody
+    // waits for. A starter that chose the signal itself (the program's process runner) keeps
+    // its choice.
+    int chosen = 0;
+    if (prctl(PR_GET_PDEATHSIG, &chosen) == 0 && chosen == 0) prctl(PR_SET_PDEATHSIG, SIGTERM);
 }
 
 int Fail(const std::string& message, int status) {

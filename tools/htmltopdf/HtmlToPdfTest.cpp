@@ -223,6 +223,10 @@ TEST(HtmlToPdf, FailuresExitNonZeroWithOneLineAndLeaveNothingBehind) {
         {"browser writes no PDF", "exit 0", "", false, false, {}, "htmltopdf: Chromium exited with status 0 without"},
         {"browser killed", "kill -9 $$", "", false, false, {}, "htmltopdf: Chromium was killed by signal 9"},
         {"browser hangs", "exec sleep 60", "", false, false, {}, "htmltopdf: Chromium did not finish within 1 s"},
+        // A full disk: the browser reports success over a PDF cut short.
+        {"browser writes a cut PDF",
+         "for a; do case $a in --print-to-pdf=*) printf '%%PDF-1.4\\n1 0 obj' > \"${a#--print-to-pdf=}\";; esac; done",
+         "", false, false, {}, "htmltopdf: Chromium wrote an incomplete PDF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,6 +280,37 @@ TEST(HtmlToPdf, TerminatingTheConverterStopsItsBrowserAndCleansUp) {
     EXPECT_EQ(r.output, "htmltopdf: conversion interrupted; Chromium was stopped\n");
     EXPECT_TRUE(ProcessGone(browserPid));
     EXPECT_TRUE(fs::is_empty(w.exports));
+    EXPECT_EQ(Listing(w.pages), before);
+    EXPECT_TRUE(fs::is_empty(scratch.path));
+}
+
+TEST(HtmlToPdf, TheConverterStopsWhenItsStarterDies) {
+    Workspace w;
+    TempFolder scratch;
+    ScopedEnv tmp("TMPDIR", scratch.path.string());
+    ScopedEnv browser("SZT_CHROMIUM", FakeBrowser(w.root.path, "exec sleep 60").string());
+    std::set<std::string> before = Listing(w.pages);
+    fs::path pdf = w.exports / "out.pdf";
+    // A starter that sets no parent-death signal of its own: a shell that starts the
+    // converter and waits; it is then killed outright.
+    std::vector<std::string> argv = {"/bin/sh", "-c", "\"$0\" \"$@\" & wait"};
+    for (const std::string& a : w.Command(pdf)) argv.push_back(a);
+    auto starter = std::async(std::launch::async, [&] { return RunTool(argv, w.root.path / "err.txt"); });
+    std::vector<pid_t> pids;
+    for (int i = 0; i < 500 && pids.size() < 2; ++i) {
+        std::this_thread::sleep_for(10ms);
+        pids = RecordedPids(w.root.path);
+    }
+    ASSERT_EQ(pids.size(), 2u);
+    const pid_t browserPid = pids[0], converterPid = pids[1];
+    const pid_t shellPid = getpgid(converterPid);  // RunChildProcess made the shell a group leader
+    ASSERT_GT(shellPid, 0);
+    ASSERT_EQ(kill(shellPid, SIGKILL), 0);
+    starter.get();
+    for (int i = 0; i < 500 && !(ProcessGone(browserPid) && fs::is_empty(w.exports)); ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(ProcessGone(browserPid));
+    EXPECT_TRUE(fs::is_empty(w.exports)) << "no half document, no hidden copy";
     EXPECT_EQ(Listing(w.pages), before);
     EXPECT_TRUE(fs::is_empty(scratch.path));
 }

@@ -207,7 +207,7 @@ protected:
         CopybookCommandsTest::SetUp();
         const std::string converter = f.Abs("AppData/Tools/fake-converter");
         f.WriteBytes("AppData/Tools/fake-converter",
-                     "#!/bin/sh\nfor last; do :; done\nprintf '%%PDF-1.4 fake' > \"$last\"\n");
+                     "#!/bin/sh\nfor last; do :; done\nprintf '%%PDF-1.4 fake\\n%%%%EOF\\n' > \"$last\"\n");
         std::filesystem::permissions(converter, std::filesystem::perms::owner_all);
         app.Paths().Override(PathId::PdfConverter, converter);
         platform.worksheetTitle.SetText(gbk("春天"));
@@ -269,7 +269,7 @@ TEST_F(CopybookExportTest, EveryDocumentWritesItsPageAndItsNamedPdf) {
         ASSERT_TRUE(frame.OnCommand(c.id));
         Settle();
         EXPECT_EQ(Page(), c.page) << c.id;
-        EXPECT_EQ(ReadFile(f.Abs("ExportFileFolder/") + c.pdf), "%PDF-1.4 fake") << c.id << " " << c.pdf;
+        EXPECT_EQ(ReadFile(f.Abs("ExportFileFolder/") + c.pdf), "%PDF-1.4 fake\n%%EOF\n") << c.id << " " << c.pdf;
     }
     EXPECT_EQ(ReadFile(f.Abs("AppData/temp/png/9999.png")), "BLANK") << "the tracing copybook's gap";
     EXPECT_EQ(ReadFile(f.Abs("AppData/temp/png/HanZiGeBlank.png")), "GRID");
