@@ -257,6 +257,7 @@ TEST(ExportCli, TwoExportsAtOnceEachShowTheirOwnLesson) {
         "touch \"$out.started\"\n"
         "sleep 1\n"
         "dir=$(dirname \"$in\")\n"
+
         "{ cat \"$in\"\n"
         "  for img in $(grep -o 'png.[A-Za-z0-9]*[.]png' \"$in\" | sed 's/^png.//'); do cat \"$dir/png/$img\"; echo; done\n"
         "  echo '%%EOF'; } > \"$out\"\n");
@@ -269,8 +270,9 @@ TEST(ExportCli, TwoExportsAtOnceEachShowTheirOwnLesson) {
     f.WriteBlobStore("AppData/Common/PinYinPng.data", pinyins);
     f.WriteBlobStore("AppData/Common/HanZiWeakGrayPng.data", characters);
     f.WriteBlobStore("AppData/Common/BookWeakBlackHanZiPng.data", characters);
-    f.WriteLines("spring.txt", {"春天"});
-    f.WriteLines("wind.txt", {"大风"});
+    // One character a line: single items, with an image each.
+    f.WriteBytes("spring.txt", "春\n天\n");
+    f.WriteBytes("wind.txt", "大\n风\n");
     const std::string folder = f.Path() + "ExportFileFolder/";
 
     pid_t first = StartCli(f, "spring", {"export", "--sheet", "look-pinyin", "--title", "甲", "--ignore-polyphones",
@@ -328,7 +330,7 @@ TEST(ExportCli, KillingTheCliEndsItsConverterAndEverythingItStarted) {
             "sleep 300 & echo $! >> \"$(dirname \"$0\")/pids\"\n"
             "echo $$ >> \"$(dirname \"$0\")/pids\"\n"
             "wait\ncp \"$in\" \"$out\"\n");
-        f.WriteLines("lesson.txt", {"春天"});
+        f.WriteBytes("lesson.txt", "春天\n");
         pid_t cli = StartCli(f, "run", {"export", "--sheet", "look-pinyin", "--ignore-polyphones", f.Abs("lesson.txt")});
         ASSERT_GT(cli, 0);
         const std::string pidFile = f.Abs("AppData/Tools/pids");

@@ -137,7 +137,8 @@ std::string ConvertPage(const ConverterOptions& options, const ConversionSetting
                                                            options.outline);
     const std::chrono::seconds limit = TimeLimit(*page, settings);
     ChildRun run = RunChildProcess(argv, (fs::path(work) / "chromium.log").string(), limit, stop);
-    if (run.outcome != ChildRun::Outcome::Exited || run.status != 0) return Describe(run, limit);
+    const bool empty = fs::file_size(*partPath, ec) == 0 || ec;
+    if (run.outcome != ChildRun::Outcome::Exited || run.status != 0 || empty) return Describe(run, limit);
     if (!IsCompletePdf(*partPath)) return "Chromium wrote an incomplete PDF (is the disk full?)";
     // The stand-in was created private; the document gets the mode of any newly written file.
     mode_t mask = umask(0);
