@@ -73,6 +73,8 @@ public:
     bool IgnorePolyphones = false;
     /// How long an export waits for another run's export on the same program folder.
     int ExportWaitSeconds = 600;
+    /// An export's converters run: its answer sheet is still to be made from the lists.
+    bool ExportConverting = false;
     /// The characters or words the study functions work on, and the one on show.
     std::vector<std::string> CurrentCharList;
     std::string CurrentWord;

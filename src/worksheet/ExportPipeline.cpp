@@ -37,12 +37,14 @@ bool ExportPipeline::StartExport(int studyMode, int jobKind) {
     if (!ListsFree(frame_)) return false;
     app.StudyMode = studyMode;
     app.JobKind = jobKind;
+    pendingJobKind_ = jobKind;
     frame_.KillTimer(TimerIds::ExportPage);
-    if (!busy_ && app.TempLock().TryAcquire()) {
+    // An export of this run that has not reached its converter yet is simply replaced.
+    if (!converting_ && app.TempLock().TryAcquire()) {
         waiting_ = false;
         return BeginJob();
     }
-    // Another export — of another run on this program folder, or this run's own still
+    // Another export — of another run on this program folder, or this run's own already
     // converting — uses the page and the images; this one starts when it has finished.
     if (!waiting_) {
         app.PostNotice(2, Utf8ToGbk("正在等待另一个导出完成……"), 3);
@@ -58,6 +60,7 @@ bool ExportPipeline::BeginJob() {
     // What a converter killed in an earlier run left behind can go now that no other run
     // converts.
     RemoveConverterLeftovers(app.Paths());
+    app.JobKind = pendingJobKind_;  // other commands may have used it while this export waited
     if (!app.StartPreparationJob()) {
         app.TempLock().Release();
         return false;
@@ -71,6 +74,8 @@ void ExportPipeline::Fail(const std::string& utf8Text) { frame_.App().PostNotice
 
 void ExportPipeline::Finish() {
     busy_ = false;
+    converting_ = false;
+    frame_.App().ExportConverting = false;
     run_.reset();
     answerRun_.reset();
     frame_.App().TempLock().Release();
@@ -108,7 +113,7 @@ bool ExportPipeline::Judge(ConverterRun::Outcome outcome, const ConverterRun& ru
 void ExportPipeline::OnExportPage() {
     CKadoHanZiApp& app = frame_.App();
     if (waiting_) {
-        if (!busy_ && app.TempLock().TryAcquire()) {
+        if (!converting_ && app.TempLock().TryAcquire()) {
             waiting_ = false;
             frame_.KillTimer(TimerIds::ExportPage);
             BeginJob();
@@ -123,7 +128,7 @@ void ExportPipeline::OnExportPage() {
     frame_.KillTimer(TimerIds::ExportPage);
     const DocumentKind* kind = documents_.Find(app.JobKind);
     if (!kind) {
-        if (busy_ && !run_) Finish();
+        if (busy_ && !converting_) Finish();
         return;
     }
     current_ = *kind;
@@ -141,6 +146,8 @@ void ExportPipeline::OnExportPage() {
         Fail("无法启动PDF转换程序：" + app.Paths().Get(PathId::PdfConverter));
         return Finish();
     }
+    converting_ = true;
+    app.ExportConverting = true;
     frame_.SetTimer(TimerIds::ExportWatch, kStageMs);
 }
 
@@ -163,7 +170,8 @@ void ExportPipeline::OnExportWatch() {
 void ExportPipeline::StartAnswerSheet() {
     CKadoHanZiApp& app = frame_.App();
     answerPath_ = AnswerPdfPath(pdfPath_);
-    if (!ListsFree(frame_)) return Finish();
+    // The export's own conversion does not hold the lists back from its answer job.
+    if (app.JobRunning() && !ListsFree(frame_)) return Finish();
     app.JobKind = current_->answerJobKind;
     if (!app.StartPreparationJob()) return Finish();
     frame_.SetTimer(TimerIds::AnswerPage, kStageMs);

@@ -79,8 +79,10 @@ private:
     std::string answerPath_;
     std::string lastName_;
     int pages_ = 1;  ///< estimate of the last page written
-    bool busy_ = false;     ///< an export holds the temporary area
-    bool waiting_ = false;  ///< an export waits for the temporary area
+    bool busy_ = false;        ///< an export holds the temporary area
+    bool converting_ = false;  ///< …and has started its converter: a new export waits for it
+    bool waiting_ = false;     ///< an export waits for the temporary area
+    int pendingJobKind_ = 0;   ///< …with this job kind
     std::chrono::steady_clock::time_point waitEnd_;
     std::optional<ConverterRun> run_;
     std::optional<ConverterRun> answerRun_;

@@ -271,6 +271,20 @@ TEST_F(ExportPipelineTest, AnExportWaitsForAnotherRunsExport) {
     RunExport();
     EXPECT_EQ(GbkToUtf8(platform.subtitle.Text()), "另一个导出仍未完成，本次导出已放弃。");
     EXPECT_EQ(platform.fileManager.Shown().size(), 1u);
+    otherRun.Release();
+
+    // This run's own export is converting when the next one is asked for: the next one is
+    // refused, as while a job runs, for the answer sheet is yet to be made from the lists.
+    frame.OnCommand(CommandIds::ID_PINYIN_MODE);
+    while (!platform.timers.IsArmed(TimerIds::ExportWatch)) platform.timers.Advance(100);
+    const std::vector<std::string> lookCharacterItems = app.CharacterList;
+    platform.worksheetAnnotated.SetText(gbk("来(lái)\n"));
+    frame.OnCommand(CommandIds::ID_PYHZ_MODE);
+    platform.timers.Advance(100);
+    EXPECT_EQ(GbkToUtf8(platform.subtitle.Text()), "请等待当前任务完成后再试！");
+    RunExport();
+    ASSERT_EQ(platform.fileManager.Shown().size(), 2u);
+    EXPECT_EQ(Read(AnswerPdfPath(platform.fileManager.Shown()[1])), Converted(PinyinAnswerHtml(lookCharacterItems)));
 }
 
 TEST_F(ExportPipelineTest, AJobKindWithoutADocumentIsOnlyAwaited) {

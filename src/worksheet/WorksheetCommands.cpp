@@ -34,7 +34,8 @@ void ExportSheet(CMainFrame& frame, ExportPipeline& pipeline, int studyMode, int
 }  // namespace
 
 bool ListsFree(CMainFrame& frame) {
-    if (!frame.App().JobRunning()) return true;
+    // An export still converting makes its answer sheet from the lists afterwards.
+    if (!frame.App().JobRunning() && !frame.App().ExportConverting) return true;
     frame.App().PostNotice(1, Utf8ToGbk("请等待当前任务完成后再试！"), 3);
     return false;
 }

@@ -20,7 +20,8 @@ ExportPipeline& RegisterWorksheetCommands(CMainFrame& frame);
 /// when the export may go on.
 bool AnnotatedListReady(CMainFrame& frame);
 
-/// Refuses, with the job runner's notice, while a preparation job still reads the lists.
+/// Refuses, with the job runner's notice, while a preparation job still reads the lists or an
+/// export still converting will make its answer sheet from them.
 bool ListsFree(CMainFrame& frame);
 
 }  // namespace szt

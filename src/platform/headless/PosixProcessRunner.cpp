@@ -64,7 +64,13 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
     kill(-group, SIGTERM);
     const long deadline = NowMs() + graceMs;
     while (GroupAlive(group, worker, workerStatus, workerDone) && NowMs() < deadline) SleepMs(20);
-    if (GroupAlive(group, worker, workerStatus, workerDone)) kill(-group, SIGKILL);
+    if (GroupAlive(group, worker, workerStatus, workerDone)) {
+        kill(-group, SIGKILL);
+        // Killed processes take a moment to die; the guard reaps them before it reports the
+        // run ended, so that nothing of it is seen running afterwards.
+        const long killDeadline = NowMs() + 2000;
+        while (GroupAlive(group, worker, workerStatus, workerDone) && NowMs() < killDeadline) SleepMs(5);
+    }
     while (!workerDone) {
         int status = 0;
         if (waitpid(worker, &status, 0) == worker) {
