@@ -92,6 +92,7 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
 // worker's pid (then, from the worker, an exec failure) through `report`.
 [[noreturn]] void RunGuard(char* const* argv, pid_t starter, int report, long graceMs) {
     ResetSignals();
+    prctl(PR_SET_NAME, "szt-guard");  // in ps it would otherwise pass for a second starter
     sigset_t watched;
     sigemptyset(&watched);
     for (int s : {SIGTERM, SIGINT, SIGHUP, SIGCHLD}) sigaddset(&watched, s);
