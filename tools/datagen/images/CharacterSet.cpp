@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "Pinyin.h"
 #include "UnihanTables.h"
 #include "Utf8.h"
 #include "text/Encoding.h"
@@ -47,6 +48,19 @@ std::vector<std::string> PinyinSyllables(const std::map<char32_t, std::vector<st
             syllables.insert(Toneless(reading));
         }
     return {syllables.begin(), syllables.end()};
+}
+
+std::vector<std::string> WithDictionarySyllables(std::vector<std::string> syllables,
+                                                 const std::vector<std::string>& pinyinFields) {
+    std::set<std::string> all(syllables.begin(), syllables.end());
+    for (const std::string& field : pinyinFields) {
+        std::string text = field;
+        for (char& c : text)
+            if (c == '[' || c == ']') c = ' ';
+        for (const std::string& s : SplitNonEmpty(text, ' '))
+            if (IsMarkedSyllable(s)) all.insert(s);
+    }
+    return {all.begin(), all.end()};
 }
 
 std::vector<std::string> PunctuationKeys(const std::vector<std::string>& extraMarksUtf8) {

@@ -18,6 +18,12 @@ std::vector<std::string> SelectCharacters(const std::map<char32_t, int>& positio
 /// Every distinct reading of every listed character plus its toneless form, sorted.
 std::vector<std::string> PinyinSyllables(const std::map<char32_t, std::vector<std::string>>& readings);
 
+/// `syllables` (sorted, unique) with every syllable of the dictionary's pinyin fields added
+/// ("[hōng lōng lōng]", UTF-8): words read some characters in ways their records do not list
+/// (轰隆隆's lōng, 这's zhèi), and a sheet needs an image for each.
+std::vector<std::string> WithDictionarySyllables(std::vector<std::string> syllables,
+                                                 const std::vector<std::string>& pinyinFields);
+
 /// The syllable with its tone mark removed ("lǜ" → "lü"); other text unchanged.
 std::string Toneless(const std::string& syllable);
 

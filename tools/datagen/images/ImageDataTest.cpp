@@ -93,8 +93,9 @@ TEST_F(ImageData, EveryCharacterWithStrokeDataIsInEveryStore) {
                 missing += c;
         EXPECT_EQ(missingCount, 0u) << file << ": " << missing << "...";
         for (const char* rare : {"绦", "吱"}) EXPECT_EQ(rows.count(rare), 1u) << file << " " << rare;
-        if (characterKind)
+        if (characterKind) {
             for (const char* mark : {"，", "。", "？", "“"}) EXPECT_EQ(rows.count(mark), 1u) << file << " " << mark;
+        }
     }
     const auto pictures = ReadStore(Common() + "HanZiBiHuaPng.data");
     for (const char* step : {"绦1", "绦10", "吱1", "吱7"}) EXPECT_EQ(pictures.count(step), 1u) << step;
@@ -111,6 +112,30 @@ TEST_F(ImageData, EveryReadingOfTheLevelOneCharactersIsInThePinyinKinds) {
         const auto rows = ReadStore(Common() + file);
         for (const std::string& r : wanted) EXPECT_EQ(rows.count(r), 1u) << file << " " << r;
         for (const char* s : {"lü", "nǚ", "lüè", "de", "zhuàng"}) EXPECT_EQ(rows.count(s), 1u) << file << " " << s;
+    }
+}
+
+// Words read some characters in ways their records do not list (轰隆隆 hōng lōng lōng): a
+// look-pinyin sheet of such a word needs those images too.
+TEST_F(ImageData, EverySyllableOfTheDictionaryIsInThePinyinKinds) {
+    std::set<std::string> wanted;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((Common() + "HanZiCiZu.data").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "select strpinyin from tablename;", -1, &st, nullptr), SQLITE_OK);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::string pinyin = GbkToUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        for (char& c : pinyin)
+            if (c == '[' || c == ']') c = ' ';
+        for (const QString& s : QString::fromStdString(pinyin).split(' ', Qt::SkipEmptyParts)) wanted.insert(s.toStdString());
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    ASSERT_GT(wanted.size(), 1000u);
+    EXPECT_EQ(wanted.count("lōng"), 1u);
+    for (const char* file : {"PinYinPng.data", "PinYinBlackShowPng.data"}) {
+        const auto rows = ReadStore(Common() + file);
+        for (const std::string& s : wanted) EXPECT_EQ(rows.count(s), 1u) << file << " " << s;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "StrokePictures.h"
 #include "StrokeSource.h"
 #include "UnihanTables.h"
+#include "store/Database.h"
 #include "text/Encoding.h"
 
 namespace szt::datagen {
@@ -50,6 +51,18 @@ std::vector<std::string> ReadPunctuationList(const QString& programFolder) {
     return marks;
 }
 
+// The pinyin fields of the word dictionary the text half wrote before (GBK); none without it.
+std::vector<std::string> ReadDictionaryPinyin(const QString& programFolder) {
+    std::vector<std::string> fields;
+    const QString path = programFolder + "/AppData/Common/HanZiCiZu.data";
+    if (!QFile::exists(path)) return fields;
+    auto db = Database::Open(path.toStdString(), OpenMode::ReadWrite);
+    auto grid = db ? db->QueryTable("select strpinyin from tablename;") : std::nullopt;
+    if (!grid) throw std::runtime_error("cannot read " + path.toStdString());
+    for (int r = 1; r <= grid->rows; ++r) fields.push_back(GbkToUtf8(grid->Cell(r, 0)));
+    return fields;
+}
+
 // Runs `work(i)` for i in [0, n) on the thread pool and hands the results to `take` in order.
 template <typename Work, typename Take>
 void InBatches(size_t n, Work work, Take take) {
@@ -72,7 +85,8 @@ QString SourceFingerprint(const ImageSources& sources, const QString& programFol
                                sources.fontRegular,
                                sources.fontBold,
                                programFolder + "/AppData/Common/BiaoDianFuHao.data",
-                               programFolder + "/AppData/Common/HanZiForm.data"};
+                               programFolder + "/AppData/Common/HanZiForm.data",
+                               programFolder + "/AppData/Common/HanZiCiZu.data"};
     for (const QString& f : files) {
         const QFileInfo info(f);
         text += QStringLiteral("%1 %2 %3\n").arg(f).arg(info.exists() ? info.size() : -1).arg(
@@ -95,7 +109,8 @@ BuildReport BuildImageStores(const ImageSources& sources, const QString& program
     });
     const size_t levelOne = SelectCharacters(positions, [](const std::string&) { return false; }).size();
     if (chars.empty()) throw std::runtime_error("no characters of the 2013 table in " + sources.unihan.toStdString());
-    const std::vector<std::string> syllables = PinyinSyllables(readings);
+    const std::vector<std::string> syllables =
+        WithDictionarySyllables(PinyinSyllables(readings), ReadDictionaryPinyin(programFolder));
 
     const QString regular = FamilyOf(sources.fontRegular);
     const QString bold = FamilyOf(sources.fontBold);

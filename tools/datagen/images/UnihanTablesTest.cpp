@@ -39,6 +39,11 @@ TEST(CharacterSet, TakesLevelOneInTableOrderAndOnlyWhatGbkHolds) {
               (std::vector<std::string>{"一", "丁", "的", "亍"}));
 }
 
+TEST(CharacterSet, DictionarySyllablesJoinTheRecordsOnes) {
+    EXPECT_EQ(WithDictionarySyllables({"hōng", "lóng"}, {"[hōng lōng lōng]", "[zhèi ge]", "[2 x]"}),
+              (std::vector<std::string>{"ge", "hōng", "lóng", "lōng", "zhèi"}));
+}
+
 TEST(CharacterSet, SyllablesIncludeToneMarkedAndTonelessFormsWithUmlaut) {
     const std::map<char32_t, std::vector<std::string>> readings = {
         {U'绿', {"lǜ", "lù"}}, {U'了', {"le", "liǎo"}}, {U'女', {"nǚ"}}, {U'嗯', {"ńg", "ňg"}}};
