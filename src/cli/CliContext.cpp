@@ -1,8 +1,8 @@
 #include "cli/CliContext.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
+
+#include "cli/InputFile.h"
 
 #include "text/Encoding.h"
 #include "text/Trim.h"
@@ -10,21 +10,43 @@
 namespace szt {
 
 bool CliContext::ReadFile(const std::string& path, std::string& gbk) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        err << "shizitie-cli: cannot read " << path << "\n";
+    std::string raw, error;
+    if (!ReadInputFile(path, inputLimit, raw, error)) {
+        err << "shizitie-cli: " << error << "\n";
         return false;
     }
-    std::string raw(std::istreambuf_iterator<char>(f), {});
-    gbk = options.gbkInput ? raw : Utf8ToGbk(raw);
+    gbk = ToGbk(raw, path);
+    return true;
+}
+
+bool CliContext::ReadStandardInput(std::string& gbk) {
+    std::string raw, error;
+    if (!ReadInputStream(in, "standard input", inputLimit, raw, error)) {
+        err << "shizitie-cli: " << error << "\n";
+        return false;
+    }
+    gbk = ToGbk(raw, "standard input");
     return true;
 }
 
 bool CliContext::ReadInput(size_t fileArgument, std::string& gbk) {
     if (options.arguments.size() > fileArgument) return ReadFile(options.arguments[fileArgument], gbk);
-    std::string raw(std::istreambuf_iterator<char>(in), {});
-    gbk = options.gbkInput ? raw : Utf8ToGbk(raw);
-    return true;
+    return ReadStandardInput(gbk);
+}
+
+std::string CliContext::ToGbk(const std::string& raw, const std::string& name) {
+    Replacements replaced;
+    std::string gbk = options.gbkInput ? CleanGbk(raw, &replaced) : Utf8ToGbk(raw, &replaced);
+    if (replaced.count > 0) {
+        // The lost characters stay visible as 〓 in the result; this line says which they were.
+        err << "shizitie-cli: " << name << ": " << replaced.count
+            << (options.gbkInput ? " byte sequences that are not GBK" : " characters that GBK cannot hold")
+            << " replaced by 〓:";
+        for (const auto& piece : replaced.first) err << ' ' << piece;
+        if (replaced.count > replaced.first.size()) err << " …";
+        err << "\n";
+    }
+    return gbk;
 }
 
 int CliContext::PrintResult(const std::string& gbk) {

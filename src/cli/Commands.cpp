@@ -30,6 +30,13 @@ int RunCliCommand(const CliOptions& options, const std::string& programFolder, s
         for (const auto& m : report.missing) err << ' ' << m;
         err << "\n";
     }
+    if (!report.unreadable.empty()) {
+        // A dictionary that failed to load would give worse results without a word: stop.
+        err << "shizitie-cli: cannot read data files:";
+        for (const auto& u : report.unreadable) err << ' ' << u.name << " (" << u.reason << ")";
+        err << "\n";
+        return 1;
+    }
     CliContext context{options, session, in, out, err};
     return it->second.run(context);
 }

@@ -41,10 +41,7 @@ bool Parse(CliContext& c, std::initializer_list<const char*> names, Parsed& p, i
 
 /// The text to work on: the positional FILE, or standard input.
 bool ReadText(CliContext& c, const Parsed& p, std::string& gbk) {
-    if (!p.positional.empty()) return c.ReadFile(p.positional[0], gbk);
-    std::string raw(std::istreambuf_iterator<char>(c.in), {});
-    gbk = c.options.gbkInput ? raw : Utf8ToGbk(raw);
-    return true;
+    return p.positional.empty() ? c.ReadStandardInput(gbk) : c.ReadFile(p.positional[0], gbk);
 }
 
 /// Runs `commandId` on `input` put into `box` and prints `result` afterwards.

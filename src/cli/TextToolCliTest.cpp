@@ -6,6 +6,7 @@
 
 #include "cli/CliTestRun.h"
 #include "testing/FixtureFolder.h"
+#include "testing/GbkLiteral.h"
 
 namespace szt {
 namespace {
@@ -86,6 +87,29 @@ TEST(TextToolCli, BadInputGivesAResultOrANoticeAndNeverLosesText) {
             EXPECT_EQ(r.out, c.out);
         }
     }
+}
+
+// Characters GBK cannot hold once became "?" without a word, and split broke the line there.
+TEST(TextToolCli, LostCharactersStayVisibleAreNamedAndBreakNothing) {
+    auto f = FixtureFolder::Standard();
+    auto r = Cli(f, {"split"}, "春天😀来了𠀀。你好한");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "春天〓来了〓。\n你好〓\n");
+    EXPECT_EQ(r.err, "shizitie-cli: standard input: 3 characters that GBK cannot hold replaced by 〓: 😀 𠀀 한\n");
+
+    r = Cli(f, {"annotate"}, "了😀");
+    EXPECT_EQ(r.out, "了(le*liǎo)\n〓(〓)\n");
+    EXPECT_TRUE(Has(r.err, "1 characters that GBK cannot hold replaced by 〓: 😀\n"));
+}
+
+// Bytes that were not GBK once ended up inside items and their readings: 了�(le*liǎo�).
+TEST(TextToolCli, InvalidGbkBytesBecomeItemsOfTheirOwn) {
+    auto f = FixtureFolder::Standard();
+    auto r = Cli(f, {"--encoding", "gbk", "annotate"}, gbk("了") + "\xFF" + gbk("春") + "\x81");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "了(le*liǎo)\n〓(〓)\n春(chūn)\n〓(〓)\n");
+    EXPECT_FALSE(Has(r.out, "\xEF\xBF\xBD"));
+    EXPECT_TRUE(Has(r.err, "shizitie-cli: standard input: 2 byte sequences that are not GBK replaced by 〓: \\xFF \\x81\n"));
 }
 
 TEST(TextToolCli, SampleLessonWithTheFixtureStores) {
