@@ -81,6 +81,9 @@ void DesktopFrame::InitMainFrameData() {
 
     LoadReport report = app_.LoadReferenceLists();
     missing_.insert(missing_.end(), report.missing.begin(), report.missing.end());
+    // A store that is there but failed to load (a full disk, a damaged file) says why.
+    for (const auto& u : report.unreadable)
+        missing_.push_back(u.name + Utf8ToGbk("（无法读取：") + u.reason + Utf8ToGbk("）"));
 
     // UI.data is optional: without it the defaults stand, which is no fault to report.
     displaySettingsRead_ = ReadDisplaySettings(paths.Get(PathId::DisplaySettings), app_.Display);

@@ -23,10 +23,22 @@ bool Prepare(sqlite3* db, std::string_view sql, const std::vector<std::string>& 
 
 }  // namespace
 
-std::unique_ptr<Database> Database::Open(const std::string& utf8Path, OpenMode mode) {
+int RowView::Columns() const { return sqlite3_column_count(stmt_); }
+
+std::string_view RowView::Text(int column) const {
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string_view();
+}
+
+int RowView::Type(int column) const { return sqlite3_column_type(stmt_, column); }
+
+double RowView::Number(int column) const { return sqlite3_column_double(stmt_, column); }
+
+std::unique_ptr<Database> Database::Open(const std::string& utf8Path, OpenMode mode, std::string* error) {
     int flags = mode == OpenMode::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(utf8Path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        if (error) *error = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
         return nullptr;
     }
@@ -36,9 +48,27 @@ std::unique_ptr<Database> Database::Open(const std::string& utf8Path, OpenMode m
 
 Database::~Database() { sqlite3_close(db_); }
 
+bool Database::Failed() {
+    lastError_ = sqlite3_errmsg(db_);
+    return false;
+}
+
+bool Database::ForEachRow(std::string_view sql, const std::vector<std::string>& params,
+                          const std::function<void(const RowView&)>& onRow) {
+    Statement st;
+    if (!Prepare(db_, sql, params, st)) return Failed();
+    const RowView row(st.stmt);
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) onRow(row);
+    return rc == SQLITE_DONE || Failed();
+}
+
 std::optional<ResultGrid> Database::QueryTable(std::string_view sql, const std::vector<std::string>& params) {
     Statement st;
-    if (!Prepare(db_, sql, params, st)) return std::nullopt;
+    if (!Prepare(db_, sql, params, st)) {
+        Failed();
+        return std::nullopt;
+    }
     ResultGrid grid;
     grid.columns = sqlite3_column_count(st.stmt);
     for (int c = 0; c < grid.columns; ++c) {
@@ -54,7 +84,10 @@ std::optional<ResultGrid> Database::QueryTable(std::string_view sql, const std::
         }
         ++grid.rows;
     }
-    if (rc != SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_DONE) {
+        Failed();
+        return std::nullopt;
+    }
     return grid;
 }
 

@@ -5,6 +5,7 @@
 
 #include "store/PathTable.h"
 #include "text/PhraseIndex.h"
+#include "text/RecordIndex.h"
 
 namespace szt {
 
@@ -22,15 +23,24 @@ struct ReferenceLists {
 
     /// Lookup structure over PhraseWords; rebuilt whenever PhraseWords is loaded.
     PhraseIndex Phrases;
+    /// Lookup structure over CharInfoLines; rebuilt whenever CharInfoLines is loaded.
+    RecordIndex Records;
+};
+
+/// A file that is there but could not be read, and why (SQLite's or the system's message).
+struct UnreadableFile {
+    std::string name;    ///< catalogue name, e.g. "AppData/Common/HanZiCiZu.data"
+    std::string reason;  ///< e.g. "database or disk is full"
 };
 
 /// What LoadReferenceLists could not read, by catalogue name; empty when all was there.
 struct LoadReport {
-    std::vector<std::string> missing;
+    std::vector<std::string> missing;        ///< files that are not there
+    std::vector<UnreadableFile> unreadable;  ///< files that are there but failed to load
 };
 
 /// Fills every list, each cleared first, in the order the program has always used.
-/// Missing files and stores leave their lists empty and are named in the report.
+/// Missing or unreadable files and stores leave their lists empty and are named in the report.
 LoadReport LoadReferenceLists(const PathTable& paths, ReferenceLists& lists);
 
 }  // namespace szt

@@ -1,5 +1,6 @@
 #include "GenerateTextStores.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -79,6 +80,10 @@ void GenerateTextStores(const GenerateOptions& options, std::ostream& log) {
         words.push_back({w.word, "[" + w.pinyin + "]", w.explanation, std::to_string(Utf8ToGbk(w.word).size())});
         explained += w.explanation != kNoExplanation;
     }
+    // Stored longest first, ties in dictionary order: the program reads the words in this
+    // order and needs no sort (and no temporary space) at start.
+    std::stable_sort(words.begin(), words.end(),
+                     [](const auto& a, const auto& b) { return std::stoul(a[3]) > std::stoul(b[3]); });
     WriteTable(common + "HanZiCiZu.data", KeyEncoding::Gbk,
                "strkeyword text, strpinyin text, strexplain text, ilength integer", words, true);
     log << "dictionary words: " << words.size() << " (" << explained << " explained)\n";
