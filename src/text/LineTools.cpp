@@ -46,29 +46,58 @@ std::vector<std::string> LinesOf(std::string_view text) {
     return lines;
 }
 
+namespace {
+
+/// Sentence splitting works on pieces: runs of text, and quoted endings ("。”", ".\"" …) that
+/// are set aside while the plain endings get their breaks. Setting them aside as pieces,
+/// not as code numbers in the text, keeps digits of the text from being read as codes.
+struct Piece {
+    std::string text;
+    std::string_view ending;  ///< non-empty: a quoted ending, written back followed by "\n"
+};
+
+void SetAside(std::vector<Piece>& pieces, std::string_view ending) {
+    std::vector<Piece> out;
+    out.reserve(pieces.size());
+    for (auto& p : pieces) {
+        if (!p.ending.empty()) {
+            out.push_back(std::move(p));
+            continue;
+        }
+        size_t from = 0;
+        for (size_t at = Find(p.text, ending); at != npos; at = Find(p.text, ending, from)) {
+            out.push_back({p.text.substr(from, at - from), {}});
+            out.push_back({{}, ending});
+            from = at + ending.size();
+        }
+        out.push_back({p.text.substr(from), {}});
+    }
+    pieces.swap(out);
+}
+
+void BreakAfter(std::vector<Piece>& pieces, const std::string& mark) {
+    for (auto& p : pieces)
+        if (p.ending.empty()) ReplaceAll(p.text, mark, mark + "\n");
+}
+
+}  // namespace
+
 std::string SplitSentences(std::string_view text) {
-    // Quoted endings become codes first, so the full stop inside "。”" gets no break of its
-    // own; the codes come back after the plain endings have been handled.
-    std::string t(text);
-    ReplaceAll(t, kFullStop + kCloseQuote, "67981\n");
-    ReplaceAll(t, kQuestion + kCloseQuote, "67982\n");
-    ReplaceAll(t, kExclamation + kCloseQuote, "67983\n");
-    ReplaceAll(t, kFullStop, kFullStop + "\n");
-    ReplaceAll(t, kQuestion, kQuestion + "\n");
-    ReplaceAll(t, kExclamation, kExclamation + "\n");
-    ReplaceAll(t, kEllipsis, kEllipsis + "\n");
-    ReplaceAll(t, ".\"", "67986\n");
-    ReplaceAll(t, "?\"", "67987\n");
-    ReplaceAll(t, "!\"", "67988\n");
-    ReplaceAll(t, "?", "?\n");
-    ReplaceAll(t, "!", "!\n");
-    ReplaceAll(t, "......", "......\n");
-    ReplaceAll(t, "67981", kFullStop + kCloseQuote);
-    ReplaceAll(t, "67982", kQuestion + kCloseQuote);
-    ReplaceAll(t, "67983", kExclamation + kCloseQuote);
-    ReplaceAll(t, "67986", ".\"");
-    ReplaceAll(t, "67987", "?\"");
-    ReplaceAll(t, "67988", "!\"");
+    // Quoted endings are set aside first, so the full stop inside "。”" gets no break of its
+    // own; they come back, each with its break, after the plain endings have been handled.
+    static const std::string kQuotedEndings[] = {kFullStop + kCloseQuote, kQuestion + kCloseQuote,
+                                                 kExclamation + kCloseQuote};
+    std::vector<Piece> pieces{{std::string(text), {}}};
+    for (const auto& e : kQuotedEndings) SetAside(pieces, e);
+    for (const auto& mark : {kFullStop, kQuestion, kExclamation, kEllipsis}) BreakAfter(pieces, mark);
+    for (std::string_view e : {".\"", "?\"", "!\""}) SetAside(pieces, e);
+    for (const std::string mark : {"?", "!", "......"}) BreakAfter(pieces, mark);
+    std::string t;
+    t.reserve(text.size() + text.size() / 4);
+    for (const auto& p : pieces) {
+        t += p.text;
+        if (!p.ending.empty()) t.append(p.ending).append("\n");
+    }
     return CleanLines(t + "\n", false);
 }
 

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+
+#include "text/GbkSearch.h"
+#include "text/Trim.h"
 
 #include "testing/GbkLiteral.h"
 
@@ -21,6 +25,44 @@ TEST(LineTools, SplitSentences) {
         {"  ", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitSentences(gbk(c.text)), gbk(c.lines)) << c.text;
+}
+
+// The rule as it reads, with its code numbers for the quoted endings: right on every text
+// without digits, which is where the pieces must agree with it byte for byte.
+std::string LiteralSplitSentences(std::string t) {
+    const std::pair<std::string, std::string> codes[] = {
+        {gbk("。”"), "67981"}, {gbk("？”"), "67982"}, {gbk("！”"), "67983"}};
+    for (const auto& [ending, code] : codes) ReplaceAll(t, ending, code + "\n");
+    for (const char* mark : {"。", "？", "！", "……"}) ReplaceAll(t, gbk(mark), gbk(mark) + "\n");
+    const std::pair<std::string, std::string> asciiCodes[] = {{".\"", "67986"}, {"?\"", "67987"}, {"!\"", "67988"}};
+    for (const auto& [ending, code] : asciiCodes) ReplaceAll(t, ending, code + "\n");
+    for (const char* mark : {"?", "!", "......"}) ReplaceAll(t, mark, std::string(mark) + "\n");
+    for (const auto& [ending, code] : codes) ReplaceAll(t, code, ending);
+    for (const auto& [ending, code] : asciiCodes) ReplaceAll(t, code, ending);
+    std::string out;
+    for (const auto& line : LinesOf(t + "\n"))
+        if (!Trim(line).empty()) out += Trim(line) + "\n";
+    return out;
+}
+
+TEST(LineTools, SplitSentencesKeepsEveryDigitRun) {
+    // These once were the codes of the quoted endings and came out as "。”" and the like.
+    for (const char* digits : {"67981", "67982", "67983", "67986", "67987", "67988", "679812"}) {
+        const std::string text = gbk("电话") + digits + gbk("号。");
+        EXPECT_EQ(SplitSentences(text), text + "\n") << digits;
+    }
+    EXPECT_EQ(SplitSentences(gbk("他说：“67981。”")), gbk("他说：“67981。”\n"));
+}
+
+TEST(LineTools, SplitSentencesGivesTheLiteralRuleBytes) {
+    const std::vector<std::string> parts = {gbk("。"), gbk("？"), gbk("！"), gbk("”"), gbk("…"), gbk("春"), gbk("说："),
+                                            ".", "?", "!", "\"", "a", " ", "\n", "\xA1", "\x81", "\t"};
+    std::mt19937 rng(11);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        for (size_t k = rng() % 14; k > 0; --k) text += parts[rng() % parts.size()];
+        ASSERT_EQ(SplitSentences(text), LiteralSplitSentences(text)) << text;
+    }
 }
 
 TEST(LineTools, SplitAtSymbol) {
