@@ -1,5 +1,6 @@
 #include "text/Annotation.h"
 
+#include "text/Encoding.h"
 #include "text/GbkSearch.h"
 #include "text/Mask.h"
 #include "text/PinyinOfText.h"
@@ -11,6 +12,10 @@ namespace {
 
 constexpr std::string_view kNumerals[] = {"\xC1\xE3", "\xD2\xBB", "\xB6\xFE", "\xC8\xFD", "\xCB\xC4",
                                           "\xCE\xE5", "\xC1\xF9", "\xC6\xDF", "\xB0\xCB", "\xBE\xC5"};  // 零…九
+
+/// A character lost in conversion (〓) is an item of its own with itself as its pinyin, as a
+/// punctuation mark is: glued to a neighbour it would end up inside that item's reading.
+void StandAlone(std::string& t, std::string_view mark) { ReplaceAll(t, mark, "\n" + std::string(mark) + "\n"); }
 
 }  // namespace
 
@@ -28,8 +33,8 @@ std::vector<std::string> TrimmedLines(std::string_view text) {
 }
 
 std::string SplitTokens(std::string_view text, const std::vector<std::string>& charInfoLines,
-                        const std::vector<std::string>& punctuationMarks) {
-    std::string t = BreakBeforeRecordCharacters(text, charInfoLines);
+                        const std::vector<std::string>& punctuationMarks, const RecordIndex* records) {
+    std::string t = BreakBeforeRecordCharacters(text, charInfoLines, records);
     for (const auto& p : punctuationMarks) ReplaceAll(t, p, "\n" + p);
     ReplaceAll(t, MaskChar, "\n" + std::string(MaskChar));
     return t;
@@ -49,9 +54,10 @@ std::optional<std::vector<std::string>> SplitItems(std::string_view lessonText, 
     t += "\n";
     for (char d = '0'; d <= '9'; ++d) ReplaceAll(t, std::string_view(&d, 1), kNumerals[d - '0']);
     for (const auto& p : sources.PunctuationMarks) ReplaceAll(t, p, "\n" + p + "\n");
+    StandAlone(t, ReplacementChar);
     ReplaceAll(t, "#", "\n#\n");
     ReplaceAll(t, "&", "\n&\n");
-    return TrimmedLines(SplitTokens(t, sources.CharInfoLines, sources.PunctuationMarks));
+    return TrimmedLines(SplitTokens(t, sources.CharInfoLines, sources.PunctuationMarks, sources.Records));
 }
 
 std::vector<std::string> PinyinOfItems(const std::vector<std::string>& items, const PinyinSources& sources,
@@ -60,9 +66,10 @@ std::vector<std::string> PinyinOfItems(const std::vector<std::string>& items, co
     for (const auto& i : items) t += i;
     t = Trim(ReplaceWordsByPinyin(t, sources.PhraseWords, sources.PhrasePinyins, sources.Phrases));
     if (progress) PostWordProgress(*progress, sources.PhraseWords.size());
-    t = Trim(ReplaceCharactersByReadings(t, sources.CharInfoLines));
+    t = Trim(ReplaceCharactersByReadings(t, sources.CharInfoLines, sources.Records));
     if (progress) PostRecordProgress(*progress, sources.CharInfoLines.size());
     for (const auto& p : sources.PunctuationMarks) ReplaceAll(t, p, "\n" + p + "\n");
+    StandAlone(t, ReplacementChar);
     ReplaceAll(t, "#", "\n#\n");
     ReplaceAll(t, "&", "\n&\n");
     ReplaceAll(t, " ", "\n\n");

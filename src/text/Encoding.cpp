@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 namespace szt {
@@ -21,9 +22,11 @@ public:
     Converter& operator=(const Converter&) = delete;
 
     /// Converts `in`; on an invalid or unconvertible sequence appends `replacement` and skips
-    /// `skip(in)` bytes of input. Returns the number of replacements made.
+    /// `skip(in)` bytes of input, telling `onReplaced` (may be empty) the bytes skipped.
+    /// Returns the number of replacements made.
     template <class Skip>
-    int Run(std::string_view in, std::string& out, std::string_view replacement, Skip skip) {
+    int Run(std::string_view in, std::string& out, std::string_view replacement, Skip skip,
+            const std::function<void(std::string_view)>& onReplaced = {}) {
         int replaced = 0;
         char* src = const_cast<char*>(in.data());
         size_t srcLeft = in.size();
@@ -37,6 +40,7 @@ public:
             if (errno == E2BIG) continue;
             // EILSEQ or EINVAL (truncated sequence at the end): replace and move on.
             size_t n = std::min(skip(std::string_view(src, srcLeft)), srcLeft);
+            if (onReplaced) onReplaced(std::string_view(src, n));
             src += n;
             srcLeft -= n;
             out.append(replacement);
@@ -67,12 +71,51 @@ size_t GbkSequenceLength(std::string_view s) {
     return 1;
 }
 
+std::string HexBytes(std::string_view bytes) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char b : bytes) out += std::string("\\x") + hex[b >> 4] + hex[b & 15];
+    return out;
+}
+
+/// True when `piece` is one whole UTF-8 character (a character GBK lacks, not broken UTF-8).
+bool IsUtf8Character(std::string_view piece) {
+    return piece.size() > 1 && Utf8SequenceLength(piece) == piece.size();
+}
+
 }  // namespace
 
-std::string Utf8ToGbk(std::string_view utf8) {
+std::string Utf8ToGbk(std::string_view utf8, Replacements* replaced) {
     std::string out;
     out.reserve(utf8.size());
-    Converter("GBK", "UTF-8").Run(utf8, out, "?", Utf8SequenceLength);
+    std::function<void(std::string_view)> note;
+    if (replaced)
+        note = [replaced](std::string_view piece) {
+            ++replaced->count;
+            if (replaced->first.size() < Replacements::kShown)
+                replaced->first.push_back(IsUtf8Character(piece) ? std::string(piece) : HexBytes(piece));
+        };
+    Converter("GBK", "UTF-8").Run(utf8, out, ReplacementChar, Utf8SequenceLength, note);
+    return out;
+}
+
+std::string CleanGbk(std::string_view raw, Replacements* replaced) {
+    // The conversion to UTF-8 finds every invalid sequence; the stretches between them are
+    // copied as they were, so the result differs from the input only where it was not GBK.
+    std::string out;
+    out.reserve(raw.size());
+    size_t copied = 0;
+    std::string scratch;
+    Converter("UTF-8", "GBK").Run(raw, scratch, "", GbkSequenceLength, [&](std::string_view piece) {
+        const size_t at = static_cast<size_t>(piece.data() - raw.data());
+        out.append(raw, copied, at - copied);
+        out.append(ReplacementChar);
+        copied = at + piece.size();
+        if (!replaced) return;
+        ++replaced->count;
+        if (replaced->first.size() < Replacements::kShown) replaced->first.push_back(HexBytes(piece));
+    });
+    out.append(raw, copied, std::string_view::npos);
     return out;
 }
 

@@ -17,18 +17,33 @@ TEST(Encoding, RoundTripsChineseAndAscii) {
     EXPECT_TRUE(FitsGbk(utf8));
 }
 
-TEST(Encoding, UnconvertibleCharactersAreReplacedVisibly) {
-    // An emoji and a character outside GBK each become "?" and the rest survives.
-    EXPECT_EQ(GbkToUtf8(Utf8ToGbk("春😀天")), "春?天");
+TEST(Encoding, UnconvertibleCharactersAreReplacedVisiblyAndCounted) {
+    // An emoji, an Ext-B character and Hangul each become 〓 (not "?", which is punctuation);
+    // the rest survives and the first few are named.
+    Replacements r;
+    EXPECT_EQ(GbkToUtf8(Utf8ToGbk("春😀天𠀀한", &r)), "春〓天〓〓");
+    EXPECT_EQ(r.count, 3u);
+    EXPECT_EQ(r.first, (std::vector<std::string>{"😀", "𠀀", "한"}));
     EXPECT_FALSE(FitsGbk("😀"));
-    // Broken UTF-8 does not stop the conversion either.
-    EXPECT_EQ(GbkToUtf8(Utf8ToGbk(std::string("a\xFF" "b"))), "a?b");
+    // Broken UTF-8 does not stop the conversion either; it is named by its bytes.
+    Replacements broken;
+    EXPECT_EQ(GbkToUtf8(Utf8ToGbk(std::string("a\xFF" "b"), &broken)), "a〓b");
+    EXPECT_EQ(broken.first, std::vector<std::string>{"\\xFF"});
+    Replacements many;
+    Utf8ToGbk("😀😀😀😀😀😀😀", &many);
+    EXPECT_EQ(many.count, 7u);
+    EXPECT_EQ(many.first.size(), Replacements::kShown);
 }
 
-TEST(Encoding, InvalidGbkBecomesReplacementCharacter) {
-    // A lone lead byte at the end and an invalid pair in the middle.
-    EXPECT_EQ(GbkToUtf8(std::string("\xB4\xBA\x81")), "春\xEF\xBF\xBD");
-    EXPECT_EQ(GbkToUtf8(std::string("a\xFF" "b")), "a\xEF\xBF\xBD" "b");
+TEST(Encoding, CleanGbkMakesEveryInvalidSequenceOneReplacementCharacter) {
+    Replacements r;
+    // A lone lead byte before a blank, 0xFF, an unassigned pair and a lone lead at the end.
+    const std::string raw = std::string("\x81 \xB4\xBA") + "\xFF" + "\xAA\xA1" + "\xCC\xEC\x81";
+    EXPECT_EQ(CleanGbk(raw, &r), "\xA1\xFE \xB4\xBA\xA1\xFE\xA1\xFE\xCC\xEC\xA1\xFE");
+    EXPECT_EQ(r.count, 4u);
+    EXPECT_EQ(r.first, (std::vector<std::string>{"\\x81", "\\xFF", "\\xAA\\xA1", "\\x81"}));
+    const std::string valid = Utf8ToGbk("春天，abc");
+    EXPECT_EQ(CleanGbk(valid), valid);
 }
 
 TEST(Encoding, FixedBufferConversionFailsWithoutWritingWhenTooSmall) {

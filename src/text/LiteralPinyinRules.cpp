@@ -74,6 +74,7 @@ std::vector<std::string> Items(std::string t, const Lists& l) {
                                  "\xCE\xE5", "\xC1\xF9", "\xC6\xDF", "\xB0\xCB", "\xBE\xC5"};
     for (int d = 0; d < 10; ++d) Replace(kept, std::string(1, static_cast<char>('0' + d)), gbkNumerals[d]);
     for (const auto& p : l.marks) Replace(kept, p, "\n" + p + "\n");
+    Replace(kept, "\xA1\xFE", "\n\xA1\xFE\n");  // 〓, a character lost in conversion
     Replace(kept, "#", "\n#\n");
     Replace(kept, "&", "\n&\n");
     return ReadBack(SplitTokens(kept, l));
@@ -85,6 +86,7 @@ std::vector<std::string> Pinyins(const std::vector<std::string>& items, const Li
     t = Trim(WordPasses(t, l));
     t = Trim(RecordPasses(t, l));
     for (const auto& p : l.marks) Replace(t, p, "\n" + p + "\n");
+    Replace(t, "\xA1\xFE", "\n\xA1\xFE\n");
     Replace(t, "#", "\n#\n");
     Replace(t, "&", "\n&\n");
     Replace(t, " ", "\n\n");
