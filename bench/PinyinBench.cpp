@@ -1,9 +1,11 @@
 // Speed of pinyin annotation on reference data of realistic size, after the lists are
 // loaded: the per-word and per-record replace passes done in one scan each.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "PinyinData.h"
 #include "text/Annotation.h"
+#include "text/GbkChars.h"
 #include "text/PinyinOfText.h"
 
 namespace szt {
@@ -35,6 +37,38 @@ void BM_PinyinOfText(benchmark::State& state) {
     state.SetLabel("1,000,000 characters (compare with pinyin-pro: bench/compare-pinyin)");
 }
 BENCHMARK(BM_PinyinOfText)->Unit(benchmark::kMillisecond);
+
+/// 10 MB of text for 汉字注音: arg 0 gives lines of about 16 characters, arg 1 one line.
+/// Targets: many lines < 10 s, within 1.5x of one line; peak memory growth < 20x the text.
+void BM_InterlinearPinyin(benchmark::State& state) {
+    const bench::PinyinData data = bench::MakePinyinData(8000, 120000);
+    PhraseIndex phrases;
+    phrases.Build(data.words);
+    RecordIndex records;
+    records.Build(data.charInfoLines);
+    const PinyinSources sources{data.charInfoLines, data.words, data.pinyins, data.marks, &phrases, &records};
+    std::string text = bench::MakeLessonText(data, 5000000, 5);  // 5 million characters, about 10 MB
+    std::erase(text, '\n');
+    if (state.range(0) == 0) {
+        std::string lines;
+        size_t since = 0;
+        for (size_t pos = 0; pos < text.size(); pos += GbkCharLength(text, pos)) {
+            lines.append(text, pos, GbkCharLength(text, pos));
+            if (++since >= 16) lines += '\n', since = 0;
+        }
+        text.swap(lines);
+    }
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    for (auto _ : state) benchmark::DoNotOptimize(InterlinearPinyin(text, sources, {}));
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+    state.counters["peak growth / text"] =
+        static_cast<double>(after.ru_maxrss - before.ru_maxrss) * 1024.0 / static_cast<double>(text.size());
+    state.SetLabel(state.range(0) == 0 ? "lines of 16 characters" : "one line");
+}
+BENCHMARK(BM_InterlinearPinyin)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace szt

@@ -49,27 +49,14 @@ void AnnotateCommand(CMainFrame& frame) {
 void InterlinearPinyinCommand(CMainFrame& frame) {
     CKadoHanZiApp& app = frame.App();
     TextBox& view = *frame.Services().readingTextBox;
-    const PinyinSources sources = PinyinSourcesOf(app);
-    const NoticeSink notices = NoticesOf(app);
-    const std::string text = view.GetText();
-    std::string result;
-    size_t from = 0;
-    while (from < text.size()) {
-        size_t end = text.find('\n', from);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(from, end - from);
-        for (std::string_view gone : {"\n", "\t", "\xA1\xA1", " "}) ReplaceAll(line, gone, "");
-        result += line + "\n" + PinyinOfText(line, sources, notices) + "\n";
-        from = end + 1;
-    }
-    view.SetText(result);
+    view.SetText(InterlinearPinyin(view.GetText(), PinyinSourcesOf(app), NoticesOf(app)));
 }
 
 }  // namespace
 
 PinyinSources PinyinSourcesOf(const CKadoHanZiApp& app) {
     return PinyinSources{app.Lists.CharInfoLines, app.Lists.PhraseWords, app.Lists.PhrasePinyins,
-                         app.Lists.PunctuationMarks, &app.Lists.Phrases};
+                         app.Lists.PunctuationMarks, &app.Lists.Phrases, &app.Lists.Records};
 }
 
 bool AnnotateLesson(CMainFrame& frame) {

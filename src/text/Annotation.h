@@ -22,7 +22,7 @@ std::optional<std::vector<std::string>> SplitItems(std::string_view lessonText, 
 /// `text` with every record character, every punctuation mark and every MaskChar put at
 /// the start of a line of its own; the rest of a run stays attached to what precedes it.
 std::string SplitTokens(std::string_view text, const std::vector<std::string>& charInfoLines,
-                        const std::vector<std::string>& punctuationMarks);
+                        const std::vector<std::string>& punctuationMarks, const RecordIndex* records = nullptr);
 
 /// The pinyin list of an item list. When the passes give a list of another length, every
 /// item gets GetReadings instead. `progress` (may be null) receives the progress notices.

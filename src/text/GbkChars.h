@@ -4,6 +4,7 @@
 /// A lead byte 0x81–0xFE followed by a trail byte 0x40–0xFE (not 0x7F) is one two-byte
 /// character; every other byte stands alone. Positions and lengths always count bytes.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,17 @@ inline size_t GbkCharLength(std::string_view s, size_t pos) {
 /// True when `s` is exactly one two-byte (Chinese or full-width) character.
 inline bool IsDoubleByteChar(std::string_view s) {
     return s.size() == 2 && GbkCharLength(s, 0) == 2;
+}
+
+/// True when `s` cannot join the text that follows it: its last character is not a lone
+/// lead byte, which would pair with the next byte and shift every boundary after it.
+bool EndsCleanly(std::string_view s);
+
+/// Key of the character at `pos` of length `n`: a one-byte character is its byte, a
+/// two-byte one its code (never below 0x8140), so both share one table of 65,536.
+inline uint16_t CharacterKey(std::string_view s, size_t pos, size_t n) {
+    return n == 2 ? static_cast<uint16_t>(static_cast<unsigned char>(s[pos]) << 8 | static_cast<unsigned char>(s[pos + 1]))
+                  : static_cast<unsigned char>(s[pos]);
 }
 
 /// Splits `s` into its characters, in order.

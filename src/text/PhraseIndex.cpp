@@ -13,6 +13,8 @@ void PhraseIndex::Build(const std::vector<std::string>& words) {
     maskWords_.clear();
     wordCount_ = words.size();
     everyWordIsCandidate_ = false;
+    wordsEndCleanly_ = true;
+    wordChars_.reset();
 
     size_t total = 0;
     for (const auto& w : words) total += w.size();
@@ -29,8 +31,10 @@ void PhraseIndex::Build(const std::vector<std::string>& words) {
         std::string_view w(arena_.data() + offsets[i], words[i].size());
         if (w.empty()) continue;
         if (w.find(MaskChar) != std::string_view::npos) maskWords_.push_back(i);
+        wordsEndCleanly_ = wordsEndCleanly_ && EndsCleanly(w);
         for (size_t pos = 0; pos < w.size();) {
             size_t n = GbkCharLength(w, pos);
+            wordChars_.set(CharacterKey(w, pos, n));
             if (n == 1) everyWordIsCandidate_ = true;
             pos += n;
             auto [it, inserted] = map_.try_emplace(w.substr(0, pos), kPrefixOnly);

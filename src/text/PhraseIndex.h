@@ -5,6 +5,7 @@
 ///   PhraseIndex index;
 ///   index.Build(words);
 ///   for (size_t i : index.Candidates(text)) { /* words[i] may occur in text */ }
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,6 +26,11 @@ public:
     void Build(const std::vector<std::string>& words);
     size_t WordCount() const { return wordCount_; }
 
+    /// True when no word ends in a lone lead byte (see EndsCleanly).
+    bool WordsEndCleanly() const { return wordsEndCleanly_; }
+    /// True when the character of key `key` (CharacterKey) occurs in some word.
+    bool HasWordCharacter(uint16_t key) const { return wordChars_.test(key); }
+
     /// Ascending indexes of every word that occurs in `text` at a character boundary, plus
     /// every word that contains the mask character (masking can create those). When a word
     /// holds a single-byte character, masking can join text, so every index is returned.
@@ -43,6 +49,8 @@ private:
     std::vector<size_t> maskWords_;
     size_t wordCount_ = 0;
     bool everyWordIsCandidate_ = false;
+    bool wordsEndCleanly_ = true;
+    std::bitset<65536> wordChars_;
 };
 
 }  // namespace szt

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "text/Encoding.h"
+#include "text/GbkSearch.h"
 #include "text/PinyinPasses.h"
 #include "text/Trim.h"
 
@@ -47,10 +48,31 @@ std::string PinyinOfText(std::string_view text, const PinyinSources& sources, co
     }
     t = Trim(t);
     if (!t.empty()) {
-        t = ReplaceCharactersByReadings(t, sources.CharInfoLines);
+        t = ReplaceCharactersByReadings(t, sources.CharInfoLines, sources.Records);
         PostRecordProgress(progress, sources.CharInfoLines.size());
     }
     return Trim(t);
+}
+
+std::string InterlinearPinyin(std::string_view text, const PinyinSources& sources, const NoticeSink& progress) {
+    std::string result;
+    result.reserve(text.size() * 4);
+    bool wordPass = false, recordPass = false;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t end = text.find('\n', from);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line(text.substr(from, end - from));
+        for (std::string_view gone : {"\n", "\t", "\xA1\xA1", " "}) ReplaceAll(line, gone, "");
+        wordPass = wordPass || !line.empty();
+        std::string pinyin = PinyinOfText(line, sources, {});
+        recordPass = recordPass || !Trim(line).empty();
+        result.append(line).append("\n").append(pinyin).append("\n");
+        from = end + 1;
+    }
+    if (wordPass) PostWordProgress(progress, sources.PhraseWords.size());
+    if (recordPass) PostRecordProgress(progress, sources.CharInfoLines.size());
+    return result;
 }
 
 }  // namespace szt

@@ -8,6 +8,7 @@
 
 #include "text/GbkChars.h"
 #include "text/GbkSearch.h"
+#include "text/RecordIndex.h"
 
 namespace szt {
 namespace {
@@ -19,24 +20,7 @@ uint16_t CodeAt(std::string_view s, size_t pos) {
     return static_cast<uint16_t>(static_cast<unsigned char>(s[pos]) << 8 | static_cast<unsigned char>(s[pos + 1]));
 }
 
-bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
-
-/// True when `s` cannot join the text that follows it: its last character is not a lone
-/// lead byte, which would pair with the next byte and shift every boundary after it.
-bool EndsCleanly(std::string_view s) {
-    size_t last = 0;
-    for (size_t pos = 0; pos < s.size();) {
-        last = pos;
-        pos += GbkCharLength(s, pos);
-    }
-    return s.empty() || GbkCharLength(s, last) == 2 || !IsLeadByte(static_cast<unsigned char>(s[last]));
-}
-
-/// Key of the character at `pos` of length `n`: a one-byte character is its byte, a
-/// two-byte one its code (never below 0x8140), so both share one set.
-uint16_t KeyAt(std::string_view s, size_t pos, size_t n) {
-    return n == 2 ? CodeAt(s, pos) : static_cast<unsigned char>(s[pos]);
-}
+uint16_t KeyAt(std::string_view s, size_t pos, size_t n) { return CharacterKey(s, pos, n); }
 
 void AddCharacters(std::string_view s, CharSet& chars) {
     for (size_t pos = 0; pos < s.size();) {
@@ -126,53 +110,52 @@ std::string ReplaceWordsByPinyin(std::string_view text, const std::vector<std::s
     // an inserted pinyin, no later word can match in or across inserted text, so each word
     // takes exactly its occurrences in the original text that no earlier word took, leftmost
     // first. A word ending in a lone lead byte could pair with the text after it; those go
-    // the literal way.
-    CharSet wordChars;
-    for (const auto& w : words) {
-        if (!EndsCleanly(w)) return RestrictedWordPasses(text, words, pinyins, *index);
-        AddCharacters(w, wordChars);
-    }
+    // the literal way. Everything here costs the length of the text, not of the word list:
+    // the facts about the list come with its index.
+    if (!index->WordsEndCleanly()) return RestrictedWordPasses(text, words, pinyins, *index);
 
-    // Occurrences bucketed by word (a counting sort keeps this linear).
     std::vector<std::pair<uint32_t, uint32_t>> hits;  // word, position
     for (size_t pos = 0; pos < text.size(); pos += GbkCharLength(text, pos))
         index->ForEachWordAt(text, pos, [&](size_t w) { hits.emplace_back(static_cast<uint32_t>(w), pos); });
     if (hits.empty()) return std::string(text);
-    std::vector<uint32_t> start(words.size() + 1, 0);
-    for (const auto& h : hits) ++start[h.first + 1];
-    for (size_t w = 0; w < words.size(); ++w) start[w + 1] += start[w];
-    std::vector<uint32_t> byWord(hits.size());
-    {
-        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-        for (const auto& h : hits) byWord[fill[h.first]++] = h.second;  // positions ascend per word
-    }
+    // Positions ascend per word already; order the hits by word, keeping that.
+    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<uint8_t> taken(text.size(), 0);
-    std::vector<int32_t> claimAt(text.size(), -1);
-    std::vector<std::string> inserted(words.size());
-    std::vector<uint8_t> checked(words.size(), 0);
-    for (size_t w = 0; w < words.size(); ++w) {
+    std::vector<int32_t> claimAt(text.size(), -1);  // index into `inserted`
+    std::vector<std::string> inserted;
+    std::vector<uint32_t> insertedWord;
+    for (size_t k = 0; k < hits.size();) {
+        const uint32_t w = hits[k].first;
         const size_t len = words[w].size();
-        for (uint32_t k = start[w]; k < start[w + 1]; ++k) {
-            const uint32_t pos = byWord[k];
+        int32_t slot = -1;
+        for (; k < hits.size() && hits[k].first == w; ++k) {
+            const uint32_t pos = hits[k].second;
             if (std::any_of(taken.begin() + pos, taken.begin() + pos + len, [](uint8_t t) { return t != 0; })) continue;
-            if (!checked[w]) {
-                checked[w] = 1;
-                inserted[w] = " " + CollapseBlanks(w < pinyins.size() ? pinyins[w] : std::string());
-                if (!EndsCleanly(inserted[w]) || !AvoidsCharacters(inserted[w], wordChars))
-                    return RestrictedWordPasses(text, words, pinyins, *index);
+            if (slot < 0) {
+                std::string with = " " + CollapseBlanks(w < pinyins.size() ? pinyins[w] : std::string());
+                bool clashes = false;
+                for (size_t at = 0; at < with.size() && !clashes;) {
+                    const size_t n = GbkCharLength(with, at);
+                    clashes = index->HasWordCharacter(KeyAt(with, at, n));
+                    at += n;
+                }
+                if (clashes || !EndsCleanly(with)) return RestrictedWordPasses(text, words, pinyins, *index);
+                slot = static_cast<int32_t>(inserted.size());
+                inserted.push_back(std::move(with));
+                insertedWord.push_back(w);
             }
             std::fill(taken.begin() + pos, taken.begin() + pos + len, uint8_t{1});
-            claimAt[pos] = static_cast<int32_t>(w);
+            claimAt[pos] = slot;
         }
     }
     std::string out;
     out.reserve(text.size() * 2);
     for (size_t pos = 0; pos < text.size();) {
         if (claimAt[pos] >= 0) {
-            const auto w = static_cast<size_t>(claimAt[pos]);
-            out += inserted[w];
-            pos += words[w].size();
+            const auto slot = static_cast<size_t>(claimAt[pos]);
+            out += inserted[slot];
+            pos += words[insertedWord[slot]].size();
         } else {
             out += text[pos++];
         }
@@ -180,33 +163,36 @@ std::string ReplaceWordsByPinyin(std::string_view text, const std::vector<std::s
     return out;
 }
 
-std::string ReplaceCharactersByReadings(std::string_view text, const std::vector<std::string>& charInfoLines) {
+std::string ReplaceCharactersByReadings(std::string_view text, const std::vector<std::string>& charInfoLines,
+                                        const RecordIndex* index) {
+    RecordIndex own;
+    if (!index || !index->Describes(charInfoLines)) {
+        own.Build(charInfoLines);
+        index = &own;
+    }
     // With every record one two-byte character and no inserted readings holding a record
     // character, each character is replaced by its first record in a single scan.
-    std::vector<int32_t> firstRecord(65536, -1);
-    CharSet recordChars;
-    for (size_t i = 0; i < charInfoLines.size(); i += kRecordStride) {
-        const std::string& c = charInfoLines[i];
-        if (c.empty()) continue;
-        if (!IsDoubleByteChar(c)) return LiteralRecordPasses(std::string(text), charInfoLines);
-        const uint16_t code = CodeAt(c, 0);
-        if (firstRecord[code] < 0) firstRecord[code] = static_cast<int32_t>(i);
-        recordChars.set(code);
-    }
+    if (!index->SingleCharacters()) return LiteralRecordPasses(std::string(text), charInfoLines);
     std::unordered_map<uint16_t, std::string> inserted;  // the few characters a text holds
     std::string out;
     out.reserve(text.size() * 4);
     for (size_t pos = 0; pos < text.size();) {
         const size_t n = GbkCharLength(text, pos);
-        const int32_t record = n == 2 ? firstRecord[CodeAt(text, pos)] : -1;
+        const int32_t record = n == 2 ? index->FirstRecordLine(CodeAt(text, pos)) : -1;
         if (record < 0) {
             out.append(text, pos, n);
         } else {
             auto [it, fresh] = inserted.try_emplace(CodeAt(text, pos));
             if (fresh) {
                 it->second = " " + JoinedReadings(ReadingsLine(charInfoLines, static_cast<size_t>(record)));
-                if (!EndsCleanly(it->second) || !AvoidsCharacters(it->second, recordChars))
-                    return LiteralRecordPasses(std::string(text), charInfoLines);
+                const std::string& with = it->second;
+                bool clashes = false;
+                for (size_t at = 0; at < with.size() && !clashes;) {
+                    const size_t m = GbkCharLength(with, at);
+                    clashes = m == 2 && index->RecordCount(CodeAt(with, at)) > 0;
+                    at += m;
+                }
+                if (clashes || !EndsCleanly(with)) return LiteralRecordPasses(std::string(text), charInfoLines);
             }
             out += it->second;
         }
@@ -215,25 +201,25 @@ std::string ReplaceCharactersByReadings(std::string_view text, const std::vector
     return out;
 }
 
-std::string BreakBeforeRecordCharacters(std::string_view text, const std::vector<std::string>& charInfoLines) {
-    std::vector<uint16_t> records(65536, 0);
-    for (size_t i = 0; i < charInfoLines.size(); i += kRecordStride) {
-        const std::string& c = charInfoLines[i];
-        if (c.empty()) continue;
-        if (!IsDoubleByteChar(c)) {
-            std::string t(text);
-            for (size_t j = 0; j < charInfoLines.size(); j += kRecordStride)
-                if (!charInfoLines[j].empty()) ReplaceAll(t, charInfoLines[j], "\n" + charInfoLines[j]);
-            return t;
-        }
-        ++records[CodeAt(c, 0)];
+std::string BreakBeforeRecordCharacters(std::string_view text, const std::vector<std::string>& charInfoLines,
+                                        const RecordIndex* index) {
+    RecordIndex own;
+    if (!index || !index->Describes(charInfoLines)) {
+        own.Build(charInfoLines);
+        index = &own;
+    }
+    if (!index->SingleCharacters()) {
+        std::string t(text);
+        for (size_t j = 0; j < charInfoLines.size(); j += kRecordStride)
+            if (!charInfoLines[j].empty()) ReplaceAll(t, charInfoLines[j], "\n" + charInfoLines[j]);
+        return t;
     }
     // A line break is one byte below every lead byte, so inserting it never moves a boundary.
     std::string out;
     out.reserve(text.size() * 3 / 2);
     for (size_t pos = 0; pos < text.size();) {
         const size_t n = GbkCharLength(text, pos);
-        if (n == 2) out.append(records[CodeAt(text, pos)], '\n');
+        if (n == 2) out.append(index->RecordCount(CodeAt(text, pos)), '\n');
         out.append(text, pos, n);
         pos += n;
     }

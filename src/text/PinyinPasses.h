@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "text/PhraseIndex.h"
+#include "text/RecordIndex.h"
 
 namespace szt {
 
@@ -31,10 +32,13 @@ std::string JoinedReadings(std::string_view readingsLine);
 std::string ReplaceWordsByPinyin(std::string_view text, const std::vector<std::string>& words,
                                  const std::vector<std::string>& pinyins, const PhraseIndex* index);
 
-/// Every record's character replaced by " " + JoinedReadings of its readings line.
-std::string ReplaceCharactersByReadings(std::string_view text, const std::vector<std::string>& charInfoLines);
+/// Every record's character replaced by " " + JoinedReadings of its readings line. `index`
+/// may be null or describe another list; then one is built for the call.
+std::string ReplaceCharactersByReadings(std::string_view text, const std::vector<std::string>& charInfoLines,
+                                        const RecordIndex* index = nullptr);
 
 /// Puts a line break before every record character; a character with k records gets k.
-std::string BreakBeforeRecordCharacters(std::string_view text, const std::vector<std::string>& charInfoLines);
+std::string BreakBeforeRecordCharacters(std::string_view text, const std::vector<std::string>& charInfoLines,
+                                        const RecordIndex* index = nullptr);
 
 }  // namespace szt

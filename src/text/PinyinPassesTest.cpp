@@ -7,6 +7,7 @@
 
 #include "testing/GbkLiteral.h"
 #include "text/Annotation.h"
+#include "text/GbkSearch.h"
 #include "text/LiteralPinyinRules.h"
 #include "text/PinyinOfText.h"
 #include "text/PinyinPasses.h"
@@ -73,7 +74,7 @@ public:
 
     std::string MakeText(size_t pieces) {
         static const char* other[] = {"，", "。", "！", "?", "……", "3", "0", " ", "  ", "　", "\n", "\n\n", "\t", "\r\n",
-                                      "ab", "鄹", "#", "&", "*", "龘"};
+                                      "ab", "鄹", "#", "&", "*", "龘", "〓"};
         std::string t;
         for (size_t i = 0; i < pieces; ++i) {
             unsigned r = rng_() % 10;
@@ -109,8 +110,22 @@ private:
     std::vector<std::string> l_words_;
 };
 
-PinyinSources SourcesOf(const literal::Lists& l, const PhraseIndex* index) {
-    return PinyinSources{l.charInfoLines, l.words, l.pinyins, l.marks, index};
+PinyinSources SourcesOf(const literal::Lists& l, const PhraseIndex* index, const RecordIndex* records = nullptr) {
+    return PinyinSources{l.charInfoLines, l.words, l.pinyins, l.marks, index, records};
+}
+
+/// 汉字注音 as the rule reads: each line cleaned, then the line and its pinyin.
+std::string LiteralInterlinear(const std::string& text, const literal::Lists& l) {
+    std::string out;
+    for (size_t from = 0; from < text.size();) {
+        size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(from, end - from);
+        for (const char* gone : {"\n", "\t", "\xA1\xA1", " "}) ReplaceAll(line, gone, "");
+        out += line + "\n" + literal::PinyinOfText(line, l) + "\n";
+        from = end + 1;
+    }
+    return out;
 }
 
 class FastEqualsLiteral : public ::testing::TestWithParam<Flavour> {};
@@ -122,12 +137,15 @@ TEST_P(FastEqualsLiteral, OnGeneratedLessons) {
         literal::Lists l = gen.MakeLists();
         PhraseIndex index;
         index.Build(l.words);
-        PinyinSources sources = SourcesOf(l, seed % 2 ? &index : nullptr);
+        RecordIndex records;
+        records.Build(l.charInfoLines);
+        PinyinSources sources = SourcesOf(l, seed % 2 ? &index : nullptr, seed % 3 ? &records : nullptr);
         std::string text = gen.MakeText(5 + seed % 60);
         SCOPED_TRACE("seed " + std::to_string(seed) + " text " + GbkToUtf8(text));
 
         EXPECT_EQ(SplitTokens(text, l.charInfoLines, l.marks), literal::SplitTokens(text, l));
         EXPECT_EQ(PinyinOfText(text, sources, {}), literal::PinyinOfText(text, l));
+        EXPECT_EQ(InterlinearPinyin(text, sources, {}), LiteralInterlinear(text, l));
         auto items = SplitItems(text, sources);
         auto expectedItems = literal::Items(text, l);
         ASSERT_EQ(items.value_or(std::vector<std::string>{}), expectedItems);
@@ -159,6 +177,24 @@ TEST(PinyinPasses, SelfOverlappingWordTakesLeftmostOccurrences) {
     std::vector<std::string> words = {gbk("哈哈")};
     std::vector<std::string> pinyins = {"ha ha"};
     EXPECT_EQ(ReplaceWordsByPinyin(gbk("哈哈哈哈哈"), words, pinyins, nullptr), " ha ha ha ha" + gbk("哈"));
+}
+
+// 汉字注音 once called PinyinOfText per line with its progress notices: four notices, each
+// converted and posted, for every line of the text, on top of the passes.
+TEST(PinyinPasses, InterlinearPinyinPostsItsProgressOncePerText) {
+    Generator gen(3, Flavour{"clean", false, false, false, false, false});
+    literal::Lists l = gen.MakeLists();
+    PhraseIndex index;
+    index.Build(l.words);
+    RecordIndex records;
+    records.Build(l.charInfoLines);
+    std::string text;
+    for (int i = 0; i < 500; ++i) text += gen.MakeText(6) + "\n";
+    int posted = 0;
+    NoticeSink count = [&](int, const std::string&, int) { ++posted; };
+    EXPECT_EQ(InterlinearPinyin(text, SourcesOf(l, &index, &records), count), LiteralInterlinear(text, l));
+    EXPECT_LE(posted, 4);
+    EXPECT_GE(posted, 1);
 }
 
 TEST(PinyinPasses, ReadingsAreJoinedByStars) {

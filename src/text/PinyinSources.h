@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/PhraseIndex.h"
+#include "text/RecordIndex.h"
 
 namespace szt {
 
@@ -15,6 +16,8 @@ struct PinyinSources {
     const std::vector<std::string>& PunctuationMarks;  ///< marks that stand alone as items
     /// Index over PhraseWords; when null or built from another list, one is built per call.
     const PhraseIndex* Phrases = nullptr;
+    /// Index over CharInfoLines; when null or built from another list, one is built per call.
+    const RecordIndex* Records = nullptr;
 };
 
 /// Receives a notice (kind, GBK text, seconds). May be empty.
