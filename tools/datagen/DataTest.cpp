@@ -174,8 +174,7 @@ TEST_F(DataTest, StrokeCountsAgreeWithNamesAndOutlines) {
 TEST_F(DataTest, DictionaryWordsAreChineseWithTonedPinyin) {
     auto db = Database::Open((Common() / "HanZiCiZu.data").string(), OpenMode::ReadWrite);
     ASSERT_TRUE(db);
-    // Stored order, not sorted here: the program reads the words in this order.
-    auto grid = db->QueryTable("select * from tablename;");
+    auto grid = db->QueryTable("select * from tablename order by ilength  desc;");
     ASSERT_TRUE(grid);
     EXPECT_GE(grid->rows, 100000);
     std::set<std::string> keys;

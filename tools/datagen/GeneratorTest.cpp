@@ -85,7 +85,7 @@ protected:
         Write(src / "prepared/cedict.txt",
               "# CC-CEDICT\n銀行 银行 [yin2 hang2] /bank/CL:家[jia1],個|个[ge4]/\n"
               "行 行 [xing2] /to walk/\n3C 3C [san1 C] /electronics/\nAA制 AA制 [A A zhi4] /Dutch treat/\n"
-              "晴天 晴天 [qing2 tian1] /fine day/\n天空 天空 [tian1 kong1] /sky/\n");
+              "晴天 晴天 [qing2 tian1] /fine day/\n天空 天空 [tian1 kong1] /sky/\n大天空 大天空 [da4 tian1 kong1] /wide sky/\n");
         Write(src / "prepared/pinyin-modern.tsv", "一个\tyí gè\t1e-8\n不大\tbú dà\t1e-9\n天天\ttiān tiān\t2e-9\n大小\tdà xiǎo\t1e-9\n");
         Write(src / "prepared/pinyin-complete.tsv", "天空\ttiān kōng\t3e-9\n");
         Write(src / "prepared/jieba-dict.txt", "一个 1000 m\n天空 500 n\n天天 400 d\n晴天 300 n\n大小 800 n\n银行 600 n\n不大 50 a\n");
@@ -161,6 +161,15 @@ TEST_F(GeneratorTest, DictionaryHoldsTonedPinyinAndExplanations) {
     EXPECT_EQ(row("晴天"), (std::vector<std::string>{gbk("[qíng tiān]"), gbk("fine day"), "4"}));
     EXPECT_EQ(row("大行"), (std::vector<std::string>{gbk("[dà xíng]"), gbk("暂无解释"), "4"}));
     EXPECT_EQ(row("天空"), (std::vector<std::string>{gbk("[tiān kòng]"), gbk("暂无解释"), "4"}));
+}
+
+TEST_F(GeneratorTest, DictionaryIsStoredLongestFirst) {
+    // The program reads the words in stored order and needs them longest first.
+    auto grid = Query("HanZiCiZu.data", "select ilength from tablename;");
+    ASSERT_TRUE(grid);
+    ASSERT_GE(grid->rows, 2);
+    for (int r = 2; r <= grid->rows; ++r) EXPECT_GE(std::stoi(grid->Cell(r - 1, 0)), std::stoi(grid->Cell(r, 0))) << r;
+    EXPECT_GT(std::stoi(grid->Cell(1, 0)), std::stoi(grid->Cell(grid->rows, 0)));
 }
 
 TEST_F(GeneratorTest, LevelsRankEveryCharacterOnce) {
