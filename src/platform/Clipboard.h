@@ -1,5 +1,6 @@
 #pragma once
 /// Plain-text clipboard; text crosses as GBK.
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@ public:
     virtual bool SetText(const std::string& gbk) = 0;
     /// None when the clipboard holds no text or cannot be read.
     virtual std::optional<std::string> GetText() const = 0;
+    /// How many characters the last GetText could not keep in GBK (each is 〓 in its text).
+    virtual size_t LostInLastRead() const { return 0; }
 };
 
 }  // namespace szt

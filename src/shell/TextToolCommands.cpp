@@ -18,6 +18,13 @@ void Tell(CMainFrame& frame, int kind, const char* utf8, int seconds) {
     frame.App().PostNotice(kind, Utf8ToGbk(utf8), seconds);
 }
 
+/// Characters of the clipboard that GBK cannot hold arrive as 〓; the teacher is told so.
+void TellLostCharacters(CMainFrame& frame) {
+    const size_t lost = frame.Services().clipboard->LostInLastRead();
+    if (lost == 0) return;
+    frame.App().PostNotice(2, Utf8ToGbk("剪贴板中有" + std::to_string(lost) + "个字符无法使用，已换成〓。"), 5);
+}
+
 void ImportCommand(CMainFrame& frame) {
     const std::string text = ReadClipboard(*frame.Services().clipboard);
     if (text.empty()) {
@@ -25,6 +32,7 @@ void ImportCommand(CMainFrame& frame) {
         return;
     }
     frame.Services().lessonTextBox->SetText(text);
+    TellLostCharacters(frame);
 }
 
 void ExportCommand(CMainFrame& frame) {
@@ -72,6 +80,7 @@ void ClipboardToWorksheetCommand(CMainFrame& frame) {
     s.worksheetLesson->SetText(text);
     s.worksheetAnnotated->SetText("");
     s.worksheetMarks->SetText("");
+    TellLostCharacters(frame);
 }
 
 void MergeCommand(CMainFrame& frame) {

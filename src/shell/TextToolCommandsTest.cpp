@@ -19,6 +19,14 @@ public:
     std::optional<std::string> GetText() const override { return std::nullopt; }
 };
 
+/// Holds text in which two characters could not be kept.
+class LossyClipboard : public Clipboard {
+public:
+    bool SetText(const std::string&) override { return true; }
+    std::optional<std::string> GetText() const override { return gbk("春〓天〓"); }
+    size_t LostInLastRead() const override { return 2; }
+};
+
 class TextToolCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -85,6 +93,21 @@ TEST_F(TextToolCommandsTest, AClipboardThatCannotBeUsedIsNeverReportedAsCopiedOr
     EXPECT_EQ(Shown(), "无法写入剪贴板，文本没有复制。");
     other.OnCommand(CommandIds::ID_PINYIN_TRAINING);
     EXPECT_EQ(Shown(), "剪贴板为空！");
+}
+
+// Characters GBK cannot hold used to become "?" without a word.
+TEST_F(TextToolCommandsTest, LostClipboardCharactersAreToldInAnOrangeNotice) {
+    LossyClipboard lossy;
+    PlatformServices services = platform.Services();
+    services.clipboard = &lossy;
+    CMainFrame other(app, services);
+    RegisterShellCommands(other);
+    for (int command : {CommandIds::ID_HZLIIST_PASTEHZ, CommandIds::ID_PINYIN_TRAINING}) {
+        other.OnCommand(command);
+        EXPECT_EQ(Shown(), "剪贴板中有2个字符无法使用，已换成〓。");
+        EXPECT_EQ(platform.subtitle.Color(), (Rgb{255, 153, 18})) << "kind 2";
+    }
+    EXPECT_EQ(Text(platform.lessonTextBox), "春〓天〓");
 }
 
 TEST_F(TextToolCommandsTest, SplitAtTheComboSymbolPutsTheCaretAtTheStart) {

@@ -18,8 +18,12 @@ bool QtClipboard::SetText(const std::string& gbk) {
 std::optional<std::string> QtClipboard::GetText() const {
     QClipboard* c = QGuiApplication::clipboard();
     const QMimeData* data = c ? c->mimeData() : nullptr;
+    lost_ = 0;
     if (!data || !data->hasText()) return std::nullopt;
-    return ToGbk(data->text());
+    Replacements lost;
+    std::string gbk = Utf8ToGbk(data->text().toStdString(), &lost);
+    lost_ = lost.count;
+    return gbk;
 }
 
 }  // namespace szt
