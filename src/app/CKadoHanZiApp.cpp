@@ -7,7 +7,7 @@ namespace szt {
 
 CKadoHanZiApp::CKadoHanZiApp(std::string programFolder) : paths_(std::move(programFolder)), store_(paths_) {}
 
-LoadReport CKadoHanZiApp::LoadReferenceLists() { return szt::LoadReferenceLists(paths_, Lists); }
+LoadReport CKadoHanZiApp::LoadReferenceLists(ListSelection which) { return szt::LoadReferenceLists(paths_, Lists, which); }
 
 void CKadoHanZiApp::LookupPhrase(std::string_view word) {
     PhraseEntry e = store_.LookupPhrase(word);

@@ -30,7 +30,7 @@ public:
 
     // ---- reference data -------------------------------------------------------------
     /// Loads every shared list; returns the catalogue names of what was missing.
-    LoadReport LoadReferenceLists();
+    LoadReport LoadReferenceLists(ListSelection which = {});
     ReferenceLists Lists;
 
     // ---- store operations -----------------------------------------------------------

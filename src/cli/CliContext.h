@@ -41,6 +41,8 @@ struct CliContext {
 struct CliCommand {
     std::string usage;  ///< one line for --help, e.g. "lookup WORD   pinyin and explanation"
     std::function<int(CliContext&)> run;
+    /// False for commands that never read the dictionary lists: they start without loading it.
+    bool usesDictionary = true;
 };
 
 using CliCommandTable = std::map<std::string, CliCommand>;

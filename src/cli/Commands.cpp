@@ -24,7 +24,7 @@ int RunCliCommand(const CliOptions& options, const std::string& programFolder, s
         return 2;
     }
     CliSession session(programFolder, err);
-    LoadReport report = session.App().LoadReferenceLists();
+    LoadReport report = session.App().LoadReferenceLists(ListSelection{.phrases = it->second.usesDictionary});
     if (!report.missing.empty()) {
         err << "shizitie-cli: missing data files:";
         for (const auto& m : report.missing) err << ' ' << m;

@@ -43,11 +43,12 @@ int Level(CliContext& c) {
 
 void AddExtractionCliCommands(CliCommandTable& table) {
     table["extract-chars"] = {"extract-chars [FILE]     the distinct known characters, one per line",
-                              [](CliContext& c) { return RunOnLessonBox(c, CommandIds::ID_GETHZ_FROMTXT); }};
+                              [](CliContext& c) { return RunOnLessonBox(c, CommandIds::ID_GETHZ_FROMTXT); }, false};
     table["extract-phrases"] = {"extract-phrases [FILE]   the dictionary phrases, longest first",
                                 [](CliContext& c) { return RunOnLessonBox(c, CommandIds::ID_GETCZ_FROMTXT); }};
-    table["lookup"] = {"lookup WORD              pinyin and explanation of a dictionary word", Lookup};
-    table["level"] = {"level CHAR               teaching level of a character", Level};
+    // A lookup asks the store itself, not the loaded lists.
+    table["lookup"] = {"lookup WORD              pinyin and explanation of a dictionary word", Lookup, false};
+    table["level"] = {"level CHAR               teaching level of a character", Level, false};
 }
 
 }  // namespace szt

@@ -27,7 +27,7 @@ int Ribbon(CliContext& c) {
 }  // namespace
 
 void AddRibbonCliCommands(CliCommandTable& table) {
-    table["ribbon"] = {"ribbon [CATEGORY]        the ribbon's commands: panel, label, id, whether handled", Ribbon};
+    table["ribbon"] = {"ribbon [CATEGORY]        the ribbon's commands: panel, label, id, whether handled", Ribbon, false};
 }
 
 }  // namespace szt

@@ -108,12 +108,12 @@ int Annotate(CliContext& c) {
 
 void AddTextToolCliCommands(CliCommandTable& table) {
     table["expand"] = {"expand [--two T] [--three T] [--four T] [FILE]  practice words per character (T: \"1个\", \"3\"...)",
-                       Expand};
+                       Expand, false};
     table["shuffle"] = {"shuffle [FILE]           the lines in a random order, blank and repeated ones dropped",
                         [](CliContext& c) {
                             auto& box = c.session.Platform().lessonTextBox;
                             return RunOn(c, {}, box, CommandIds::ID_CIZU_LUANXU, box);
-                        }};
+                        }, false};
     table["split"] = {"split [--symbol S] [FILE]  one line per sentence (S: 句末标点, 空格 or any text)",
                       [](CliContext& c) {
                           auto& box = c.session.Platform().lessonTextBox;
@@ -121,12 +121,12 @@ void AddTextToolCliCommands(CliCommandTable& table) {
                               c.session.Frame().Ribbon().SetComboText(CommandIds::ID_LYRICS_FONTSIZE,
                                                                      Option(p, "symbol", "句末标点"));
                           });
-                      }};
+                      }, false};
     table["merge"] = {"merge [FILE]             short lines joined by & into rows",
                       [](CliContext& c) {
                           auto& box = c.session.Platform().worksheetLesson;
                           return RunOn(c, {}, box, CommandIds::ID_FILL_HANZI_PART, box);
-                      }};
+                      }, false};
     table["annotate"] = {"annotate [FILE]          one item per line with its pinyin; unsettled polyphones on stderr",
                          Annotate};
     table["pinyin"] = {"pinyin [FILE]            each line followed by its pinyin line",
@@ -145,7 +145,7 @@ void AddTextToolCliCommands(CliCommandTable& table) {
                          if (!c.ReadFile(p.values["items"], items)) return 2;
                          return RunOn(c, {"items"}, pf.worksheetLesson, CommandIds::ID_HZLIIST_UNKOWN, pf.worksheetMarks,
                                       [&](const Parsed&) { pf.worksheetMarks.SetText(items); });
-                     }};
+                     }, false};
 }
 
 }  // namespace szt

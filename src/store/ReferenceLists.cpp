@@ -48,11 +48,11 @@ struct LengthKey {
 bool LoadPhrases(const PathTable& paths, ReferenceLists& lists, std::string& error) {
     lists.PhraseWords.clear();
     lists.PhrasePinyins.clear();
-    lists.PhraseNotes.clear();
     auto db = Database::Open(paths.Get(PathId::PhraseStore), OpenMode::ReadWrite, &error);
     bool ok = false;
     if (db) {
-        // The words, pinyins and explanations are the first three columns, whatever their names.
+        // The words and pinyins are the first two columns, whatever their names; only those
+        // and the length are read.
         auto header = db->QueryTable("select * from tablename limit 0;");
         if (!header) {
             error = db->LastError();
@@ -60,7 +60,7 @@ bool LoadPhrases(const PathTable& paths, ReferenceLists& lists, std::string& err
             error = "the table has fewer than three columns";
         } else {
             const std::string sql = "select " + QuotedName(header->cells[0]) + ", " + QuotedName(header->cells[1]) +
-                                    ", " + QuotedName(header->cells[2]) + ", ilength from tablename;";
+                                    ", ilength from tablename;";
             std::vector<LengthKey> lengths;
             ok = db->ForEachRow(sql, {}, [&](const RowView& row) {
                 lists.PhraseWords.emplace_back(row.Text(0));
@@ -68,8 +68,7 @@ bool LoadPhrases(const PathTable& paths, ReferenceLists& lists, std::string& err
                 std::erase(pinyin, '[');
                 std::erase(pinyin, ']');
                 lists.PhrasePinyins.push_back(std::move(pinyin));
-                lists.PhraseNotes.emplace_back(row.Text(2));
-                lengths.push_back(LengthKey::Of(row, 3));
+                lengths.push_back(LengthKey::Of(row, 2));
             });
             if (!ok) error = db->LastError();
             auto longerFirst = [&](size_t a, size_t b) { return lengths[b] < lengths[a]; };
@@ -85,14 +84,12 @@ bool LoadPhrases(const PathTable& paths, ReferenceLists& lists, std::string& err
                 };
                 permute(lists.PhraseWords);
                 permute(lists.PhrasePinyins);
-                permute(lists.PhraseNotes);
             }
         }
     }
     if (!ok) {
         lists.PhraseWords.clear();
         lists.PhrasePinyins.clear();
-        lists.PhraseNotes.clear();
     }
     lists.Phrases.Build(lists.PhraseWords);
     return ok;
@@ -100,7 +97,7 @@ bool LoadPhrases(const PathTable& paths, ReferenceLists& lists, std::string& err
 
 }  // namespace
 
-LoadReport LoadReferenceLists(const PathTable& paths, ReferenceLists& lists) {
+LoadReport LoadReferenceLists(const PathTable& paths, ReferenceLists& lists, ListSelection which) {
     LoadReport report;
     // An absent file is missing; one that is there but cannot be read is said with its reason,
     // so a full disk or a damaged store is not taken for a missing one.
@@ -114,7 +111,7 @@ LoadReport LoadReferenceLists(const PathTable& paths, ReferenceLists& lists) {
                 UnreadableFile{std::string(PathTable::RelativePath(id)), error.empty() ? "cannot be read" : error});
     };
     std::string error;
-    note(LoadPhrases(paths, lists, error), PathId::PhraseStore, error);
+    if (which.phrases) note(LoadPhrases(paths, lists, error), PathId::PhraseStore, error);
     const std::pair<PathId, std::vector<std::string>*> lineLists[] = {
         {PathId::CharInfo, &lists.CharInfoLines},        {PathId::BasicWords, &lists.BasicWordPairs},
         {PathId::SelectedWords, &lists.WordSource},      {PathId::CharForm, &lists.CharForms},

@@ -13,7 +13,6 @@ struct ReferenceLists {
     std::vector<std::string> CharInfoLines;  ///< six lines per character record
     std::vector<std::string> PhraseWords;    ///< dictionary words, longest first
     std::vector<std::string> PhrasePinyins;  ///< pinyin of each word, brackets removed
-    std::vector<std::string> PhraseNotes;    ///< explanation of each word
     std::vector<std::string> BasicWordPairs;
     std::vector<std::string> WordSource;
     std::vector<std::string> PunctuationMarks;
@@ -39,8 +38,16 @@ struct LoadReport {
     std::vector<UnreadableFile> unreadable;  ///< files that are there but failed to load
 };
 
-/// Fills every list, each cleared first, in the order the program has always used.
+/// Which lists a run loads. The dictionary is most of the start-up time; a command that never
+/// reads it (extracting characters, the line tools) starts without it.
+struct ListSelection {
+    bool phrases = true;  ///< PhraseWords, PhrasePinyins and their index
+};
+
+/// Fills every selected list, each cleared first, in the order the program has always used.
 /// Missing or unreadable files and stores leave their lists empty and are named in the report.
-LoadReport LoadReferenceLists(const PathTable& paths, ReferenceLists& lists);
+/// The explanations of the dictionary are not loaded: no command reads them from the lists
+/// (a lookup asks the store).
+LoadReport LoadReferenceLists(const PathTable& paths, ReferenceLists& lists, ListSelection which = {});
 
 }  // namespace szt

@@ -26,7 +26,6 @@ TEST(ReferenceLists, LoadsEveryListWithPhrasesLongestFirst) {
     ASSERT_EQ(lists.PhraseWords.size(), 6u);
     EXPECT_EQ(lists.PhraseWords[0], gbk("大熊猫"));
     EXPECT_EQ(lists.PhrasePinyins[0], gbk("dà xióng māo"));
-    EXPECT_EQ(lists.PhraseNotes[0], gbk("熊猫的一种"));
     EXPECT_EQ(lists.Phrases.WordCount(), 6u);
     EXPECT_EQ(lists.CharInfoLines.size(), 13u * 6);
     EXPECT_EQ(lists.WordSource.front(), gbk("春天"));
@@ -35,6 +34,15 @@ TEST(ReferenceLists, LoadsEveryListWithPhrasesLongestFirst) {
     EXPECT_EQ(lists.ConfusablePinyins.size(), 2u);
     EXPECT_EQ(lists.CharForms.size(), 1u);
     EXPECT_EQ(lists.CharRelations.size(), 1u);
+}
+
+TEST(ReferenceLists, ARunWithoutTheDictionaryLeavesItUnread) {
+    FixtureFolder f = FixtureFolder::Standard();
+    ReferenceLists lists;
+    LoadReport report = LoadReferenceLists(PathTable(f.Path()), lists, ListSelection{.phrases = false});
+    EXPECT_TRUE(report.missing.empty());
+    EXPECT_TRUE(lists.PhraseWords.empty());
+    EXPECT_EQ(lists.CharInfoLines.size(), 13u * 6);
 }
 
 TEST(ReferenceLists, MissingFilesLeaveEmptyListsAndAreReported) {
