@@ -5,7 +5,7 @@
 
 namespace szt {
 
-CKadoHanZiApp::CKadoHanZiApp(std::string programFolder) : paths_(std::move(programFolder)), store_(paths_) {}
+CKadoHanZiApp::CKadoHanZiApp(std::string programFolder) : paths_(std::move(programFolder)), store_(paths_), userWords_(paths_) {}
 
 LoadReport CKadoHanZiApp::LoadReferenceLists(ListSelection which) { return szt::LoadReferenceLists(paths_, Lists, which); }
 
@@ -20,6 +20,22 @@ std::string CKadoHanZiApp::GetCharactersUpToLevel(std::string_view character) {
     std::string text;
     for (const auto& c : KnownChars) text += c + "\n";
     return text;
+}
+
+void CKadoHanZiApp::RecordStudied(std::string_view word) {
+    if (userWords_.RecordStudied(word) == UserStoreResult::Failed)
+        PostNotice(1, Utf8ToGbk("无法写入已学汉字文件 UserDoneHanZi.data。"), 5);
+}
+
+void CKadoHanZiApp::SaveUnknownWord(std::string_view word) {
+    RecordStudied(word);
+    if (userWords_.AddUnknownWord(word) == UserStoreResult::Failed)
+        PostNotice(1, Utf8ToGbk("无法写入生词库文件 UserUnkownWord.data，生词没有保存。"), 5);
+}
+
+void CKadoHanZiApp::DeleteUnknownWord(std::string_view word) {
+    if (userWords_.DeleteUnknownWord(word) == UserStoreResult::Failed)
+        PostNotice(1, Utf8ToGbk("无法写入生词库文件 UserUnkownWord.data，生词没有删除。"), 5);
 }
 
 std::string CKadoHanZiApp::ReadingsOf(std::string_view character) const {

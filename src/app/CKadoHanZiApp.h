@@ -16,6 +16,7 @@
 #include "store/ReferenceLists.h"
 #include "store/ReferenceStore.h"
 #include "store/TempFolderLock.h"
+#include "store/UserWordStore.h"
 
 namespace szt {
 
@@ -49,6 +50,15 @@ public:
     std::vector<std::string> FindAudioKeys(std::string_view request) {
         return store_.FindAudioKeys(request, ReadTimes);
     }
+
+    // ---- user word stores ------------------------------------------------------------
+    /// 保存: records the word as studied and adds it to the unknown-word book. A store that
+    /// cannot be written gets a notice; an empty word or one already there changes nothing.
+    void SaveUnknownWord(std::string_view word);
+    /// 删除: removes the word from the unknown-word book; a word not stored changes nothing.
+    void DeleteUnknownWord(std::string_view word);
+    void RecordStudied(std::string_view word);
+    UserWordStore& UserWords() { return userWords_; }
 
     // ---- character records ----------------------------------------------------------
     std::string ReadingsOf(std::string_view character) const;
@@ -137,6 +147,7 @@ private:
     PathTable paths_;
     TempFolderLock tempLock_{paths_};
     ReferenceStore store_;
+    UserWordStore userWords_;
     NoticeBoard notices_;
     JobRunner jobs_;
     std::map<int, Work> preparationWork_;
