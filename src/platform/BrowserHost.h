@@ -20,6 +20,9 @@ public:
     virtual void OnBeforeNavigate(std::function<bool(const std::string& gbkAddress)> handler) = 0;
     /// Called when a page has finished loading (not for cancelled navigations).
     virtual void OnPageComplete(std::function<void(const std::string& gbkAddress)> handler) = 0;
+    /// The width of the view in pixels, which pages size their cells from; 0 when the host
+    /// has no view.
+    virtual int ViewWidth() const { return 0; }
 };
 
 }  // namespace szt

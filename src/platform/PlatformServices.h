@@ -3,6 +3,7 @@
 /// desktop program or the CLI). Pointers are never null while the main frame lives.
 #include "platform/Clipboard.h"
 #include "platform/FileManager.h"
+#include "platform/LearningPaneViews.h"
 #include "platform/NoticeViews.h"
 #include "platform/ProcessRunner.h"
 #include "platform/TextBox.h"
@@ -26,6 +27,7 @@ struct PlatformServices {
     TextBox* readingTextBox = nullptr;      ///< the reading view's text box
     ProcessRunner* processes = nullptr;     ///< external programs (converters, recogniser)
     FileManager* fileManager = nullptr;     ///< shows new files selected
+    LearningPaneViews learningPane;         ///< the character list and its cards
 };
 
 }  // namespace szt

@@ -33,6 +33,11 @@ bool CMainFrame::OnCommand(int commandId) {
     return true;
 }
 
+void CMainFrame::ShowPaneMode(int paneMode) {
+    if (paneSwitch_) paneSwitch_(paneMode);
+    else app_.PaneMode = paneMode;
+}
+
 void CMainFrame::OnTimer(int timerId) {
     auto it = stages_.find(timerId);
     if (it != stages_.end()) it->second();

@@ -38,6 +38,11 @@ public:
     void PostLinkCommand(std::string text) { links_.Post(std::move(text)); }
     LinkCommandSlot& Links() { return links_; }
 
+    /// Shows the pane group of a PaneMode (hiding the others); the desktop frame installs
+    /// the switch, without it only PaneMode changes.
+    void ShowPaneMode(int paneMode);
+    void SetPaneSwitch(std::function<void(int)> showPaneMode) { paneSwitch_ = std::move(showPaneMode); }
+
     CKadoHanZiApp& App() { return app_; }
     RibbonModel& Ribbon() { return ribbon_; }
     const PlatformServices& Services() const { return services_; }
@@ -52,6 +57,7 @@ private:
     LinkCommandSlot links_;
     std::map<int, Handler> commands_;
     std::map<int, Handler> stages_;
+    std::function<void(int)> paneSwitch_;
 };
 
 }  // namespace szt

@@ -24,6 +24,7 @@ bool IsLook(int id) {
 DesktopFrame::DesktopFrame(CMainFrame& frame, DesktopServices desktop)
     : frame_(frame), app_(frame.App()), desktop_(desktop) {
     RegisterFrameCommands();
+    frame_.SetPaneSwitch([this](int paneMode) { ShowPaneMode(paneMode); });
     frame_.SetTimerStage(TimerIds::StartStage1, [this] { StartStage1(); });
     frame_.SetTimerStage(TimerIds::StartStage2, [this] { StartStage2(); });
 }

@@ -6,10 +6,13 @@
 #include "platform/PlatformServices.h"
 #include "platform/headless/FakeTimerHost.h"
 #include "platform/headless/HeadlessClipboard.h"
+#include "platform/headless/HeadlessBrowserHost.h"
 #include "platform/headless/HeadlessFileManager.h"
+#include "platform/headless/HeadlessListView.h"
 #include "platform/headless/HeadlessNoticeViews.h"
 #include "platform/headless/HeadlessTextBox.h"
 #include "platform/headless/PosixProcessRunner.h"
+#include "platform/headless/RecordingMovieHost.h"
 
 namespace szt {
 
@@ -34,6 +37,7 @@ struct HeadlessPlatform {
         s.readingTextBox = &readingTextBox;
         s.processes = &processes;
         s.fileManager = &fileManager;
+        s.learningPane = {&learningList, &strokeMovie, &componentMovie, &learningInformation, &relatedWords};
         return s;
     }
 
@@ -50,6 +54,11 @@ struct HeadlessPlatform {
     HeadlessTextBox readingTextBox;
     PosixProcessRunner processes;
     HeadlessFileManager fileManager;
+    HeadlessListView learningList;
+    RecordingMovieHost strokeMovie;
+    RecordingMovieHost componentMovie;
+    HeadlessTextBox learningInformation;
+    HeadlessBrowserHost relatedWords;
 };
 
 }  // namespace szt

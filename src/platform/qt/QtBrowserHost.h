@@ -31,6 +31,7 @@ public:
     void OnBeforeNavigate(std::function<bool(const std::string&)> handler) override { before_ = std::move(handler); }
     void OnPageComplete(std::function<void(const std::string&)> handler) override { complete_ = std::move(handler); }
 
+    int ViewWidth() const override { return view_->width(); }
     QWebEngineView* View() const { return view_; }
 
 private:

@@ -1,2 +1,0 @@
-// Tests of the library module sit in one file per concept beside the code; this one keeps
-// the test executable whole until they arrive.

@@ -1,0 +1,243 @@
+#include "study/CWordManagementDlg.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "shell/CMainFrame.h"
+#include "shell/JobCodes.h"
+#include "store/ComponentTable.h"
+#include "study/CardMovieCalls.h"
+#include "text/Encoding.h"
+#include "text/GbkSearch.h"
+#include "text/Trim.h"
+
+namespace szt {
+namespace T = WordManagementTimers;
+namespace C = LearningCommandIds;
+namespace {
+
+constexpr int kLastStroke = 25;       // no character has more strokes to draw
+constexpr int kStepsPerStroke = 10;   // the steps 0–10 of one stroke
+constexpr int kSegmentsPerStroke = 10;
+constexpr int kStrokeColor = 3;       // palette entry of the strokes being drawn
+
+std::string Formatted(const char* format, int a, int b = 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+}  // namespace
+
+int ReadTimesOf(std::string_view comboText) {
+    std::string t(comboText);
+    ReplaceAll(t, "\xB8\xF6", "");  // 个
+    size_t pos = t.find_first_not_of(" \t");
+    int value = 0;
+    for (; pos < t.size() && t[pos] >= '0' && t[pos] <= '9' && value < 100000; ++pos) value = value * 10 + (t[pos] - '0');
+    return value;
+}
+
+CWordManagementDlg::CWordManagementDlg(CMainFrame& frame, const LearningPaneViews& views)
+    : frame_(frame), views_(views) {}
+
+void CWordManagementDlg::Install() {
+    CKadoHanZiApp& app = frame_.App();
+    frame_.SetCommandHandler(C::ID_UNKOWNWORD, [this] { ShowList(); });
+    frame_.SetCommandHandler(C::ID_WORD_AUTOPLAY, [this] { ToggleAutoPlay(); });
+    frame_.SetCommandHandler(C::ID_WOED_READTIMES, [this, &app] {
+        app.ReadTimes = ReadTimesOf(frame_.Ribbon().ComboText(C::ID_WOED_READTIMES));
+    });
+    frame_.SetCommandHandler(C::ID_JUDGEUNKOWN, [&app] { app.SaveUnknownWord(app.CurrentWord); });
+    frame_.SetCommandHandler(C::ID_JUDGEKOWN, [&app] { app.DeleteUnknownWord(app.CurrentWord); });
+
+    frame_.SetTimerStage(T::NextRow, [this] { NextRow(); });
+    frame_.SetTimerStage(T::ShowSelected, [this] { ShowSelected(); });
+    frame_.SetTimerStage(T::NextStroke, [this] { NextStroke(); });
+    frame_.SetTimerStage(T::StrokeStep, [this] { StrokeStep(); });
+    frame_.SetTimerStage(T::NextComponent, [this] { NextComponent(); });
+    frame_.SetTimerStage(T::ColorComponent, [this] { ColorComponent(); });
+    views_.list->OnClick([this] { OnListClick(); });
+    views_.list->OnKeypadStep([this](int rows) { OnKeypad(rows); });
+}
+
+void CWordManagementDlg::ShowList() {
+    CKadoHanZiApp& app = frame_.App();
+    ListView& list = *views_.list;
+    if (app.CurrentCharList.empty()) {
+        app.PostNotice(1, Utf8ToGbk("请先选择要学习的汉字！"), 5);
+        list.DeleteAllItems();
+        return;
+    }
+    const bool shown = app.PaneMode == 3;
+    app.PaneMode = 3;
+    if (!shown) frame_.ShowPaneMode(3);
+    app.StudyMode = StudyModes::CharacterList;
+    list.DeleteAllItems();
+    for (const std::string& entry : app.CurrentCharList) list.AddRow(Trim(entry));
+    app.SetStatusText(Utf8ToGbk("第0行/共") + std::to_string(list.RowCount()) + Utf8ToGbk("行"));
+    // The pane opens on the first character's card rather than on an empty card.
+    list.SelectOnly(0);
+    list.EnsureVisible(0);
+    frame_.SetTimer(T::ShowSelected, 200);
+}
+
+void CWordManagementDlg::ToggleAutoPlay() {
+    if (autoPlay_) {
+        autoPlay_ = false;
+        StopTimers({T::ShowSelected, T::NextRow, T::NextStroke});
+    } else {
+        autoPlay_ = true;
+        frame_.SetTimer(T::NextRow, 100);
+    }
+    frame_.Ribbon().SetChecked(C::ID_WORD_AUTOPLAY, autoPlay_);
+}
+
+void CWordManagementDlg::OnListClick() { frame_.SetTimer(T::ShowSelected, 200); }
+
+void CWordManagementDlg::OnKeypad(int rows) {
+    views_.list->SetFocus();
+    views_.list->PressArrowKey(rows);
+}
+
+void CWordManagementDlg::NextRow() {
+    frame_.KillTimer(T::NextRow);
+    if (!autoPlay_) return;
+    CKadoHanZiApp& app = frame_.App();
+    ListView& list = *views_.list;
+    if (list.RowCount() == 0) {
+        app.PostNotice(1, Utf8ToGbk("没有可以播放的汉字。"), 5);
+        return;
+    }
+    if (rowCursor_ >= list.RowCount()) {
+        rowCursor_ = 0;
+        list.EnsureVisible(0);
+    }
+    app.CurrentWord = list.RowText(rowCursor_);
+    list.SetFocus();
+    list.SelectOnly(rowCursor_);
+    list.EnsureVisible(rowCursor_);
+    frame_.SetTimer(T::ShowSelected, 10);
+}
+
+void CWordManagementDlg::ShowSelected() {
+    frame_.KillTimer(T::ShowSelected);
+    CKadoHanZiApp& app = frame_.App();
+    ListView& list = *views_.list;
+    auto selected = list.FirstSelected();
+    if (!selected) return;
+    app.CurrentWord = Trim(list.RowText(*selected));
+    app.RecordStudied(app.CurrentWord);
+    app.SetStatusText(Utf8ToGbk(Formatted("第%d个/共%d个", static_cast<int>(*selected) + 1,
+                                          static_cast<int>(list.RowCount()))));
+    rowCursor_ = *selected;
+    pass_ = 1;
+    // A count typed into the combo counts as well as one picked from it.
+    if (frame_.Ribbon().HasCombo(C::ID_WOED_READTIMES))
+        app.ReadTimes = ReadTimesOf(frame_.Ribbon().ComboText(C::ID_WOED_READTIMES));
+    const std::string character = app.CurrentWord;
+    if (cardShown_) cardShown_(character);
+
+    StopTimers({T::NextStroke, T::StrokeStep, T::NextComponent, T::ColorComponent});
+    componentGroups_ = StrokeGroups(app.Lists.CharForms, character);
+    strokeCount_ = GetStrokeCount(app, character);
+    LoadMovies(character);
+    strokeCursor_ = 0;
+    componentCursor_ = 0;
+    frame_.SetTimer(T::NextStroke, 700);
+    if (!componentGroups_.empty()) frame_.SetTimer(T::NextComponent, 100);
+}
+
+void CWordManagementDlg::LoadMovies(const std::string& character) {
+    CKadoHanZiApp& app = frame_.App();
+    const std::string& movie = app.Paths().Get(PathId::TempMovie);
+    app.ExtractPngImage(character, movie, 1000);
+    MovieHost* hosts[] = {views_.strokeMovie, views_.componentMovie};
+    for (MovieHost* h : hosts) {
+        h->LoadMovie(0, app.Paths().Get(PathId::BlankMovie));
+        h->LoadMovie(0, movie);
+        ColorStrokeSegment(*h, "1001", 204, 204, 204, 0, 0);
+    }
+    for (MovieHost* h : hosts) ResetClear(*h);
+    for (MovieHost* h : hosts) ColorStrokeSegment(*h, "1003", 207, 207, 207, 255, 0);
+    for (MovieHost* h : hosts) ResetGrey(*h);
+    for (MovieHost* h : hosts) ColorStrokeSegment(*h, "1003", 207, 207, 207, 255, 0);
+}
+
+void CWordManagementDlg::NextStroke() {
+    if (strokeCursor_ > kLastStroke || strokeCursor_ > strokeCount_) {
+        if (pass_ >= frame_.App().ReadTimes) {
+            pass_ = 1;
+            frame_.KillTimer(T::NextStroke);
+            ++rowCursor_;
+            frame_.SetTimer(T::NextRow, 10);
+            return;
+        }
+        strokeCursor_ = 0;
+        ResetGrey(*views_.strokeMovie);
+        ++pass_;
+    }
+    strokeAddress_ = Formatted("%02d", strokeCursor_);
+    step_ = 0;
+    frame_.SetTimer(T::StrokeStep, 50);
+    ++strokeCursor_;
+}
+
+void CWordManagementDlg::StrokeStep() {
+    const Rgb3& c = kStrokePalette[kStrokeColor];
+    if (step_ <= kStepsPerStroke) {
+        const std::string address = strokeAddress_ + std::to_string(step_);
+        ColorStrokeSegment(*views_.strokeMovie, address, c.r, c.g, c.b, 255, 0);
+        ColorGapSegment(*views_.strokeMovie, address, c.r, c.g, c.b, 255);
+        ++step_;
+    }
+    if (step_ > kStepsPerStroke) frame_.KillTimer(T::StrokeStep);
+}
+
+void CWordManagementDlg::NextComponent() {
+    frame_.KillTimer(T::NextComponent);
+    if (componentCursor_ >= componentGroups_.size()) {
+        componentCursor_ = 0;
+        ResetGrey(*views_.componentMovie);
+    }
+    componentColor_ = static_cast<int>(componentCursor_ % kStrokePalette.size());
+    frame_.SetTimer(T::ColorComponent, 500);
+}
+
+void CWordManagementDlg::ColorComponent() {
+    frame_.KillTimer(T::ColorComponent);
+    if (componentCursor_ < componentGroups_.size()) {
+        const Rgb3& c = kStrokePalette[static_cast<size_t>(componentColor_)];
+        // The table numbers strokes from 1; clip addresses count them from 0.
+        for (int stroke : ExpandStrokeGroup(componentGroups_[componentCursor_])) {
+            if (stroke < 1) continue;
+            for (int segment = 0; segment < kSegmentsPerStroke; ++segment) {
+                const std::string address = Formatted("%02d%d", stroke - 1, segment);
+                ColorStrokeSegment(*views_.componentMovie, address, c.r, c.g, c.b, 255, 0);
+                ColorGapSegment(*views_.componentMovie, address, c.r, c.g, c.b, 255);
+            }
+        }
+    }
+    ++componentCursor_;
+    frame_.SetTimer(T::NextComponent, 500);
+}
+
+// A reset leaves the auto-play timer alone: the component cycle resets its movie every few
+// seconds, and stopping the next-row timer there would end auto play whenever the two met.
+void CWordManagementDlg::ResetGrey(MovieHost& host) { ResetStrokeColors(host, ResetStyle::Grey); }
+
+void CWordManagementDlg::ResetClear(MovieHost& host) { ResetStrokeColors(host, ResetStyle::Clear); }
+
+CWordManagementDlg& RegisterCharacterList(CMainFrame& frame) {
+    auto pane = std::make_shared<CWordManagementDlg>(frame, frame.Services().learningPane);
+    pane->Install();
+    // The frame's handlers hold the pane; it lives as long as they do.
+    frame.SetCommandHandler(C::ID_UNKOWNWORD, [pane] { pane->ShowList(); });
+    return *pane;
+}
+
+void CWordManagementDlg::StopTimers(std::initializer_list<int> ids) {
+    for (int id : ids) frame_.KillTimer(id);
+}
+
+}  // namespace szt
