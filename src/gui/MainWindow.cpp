@@ -62,6 +62,7 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     reading_->setReadOnly(true);
     readingBox_ = std::make_unique<QtTextBox>(reading_);
     workspace_ = new WorkspaceWidget(*options_.shell, fileManager_, this);
+    learning_ = new LearningPaneWidget(this);
     QWidget* catalogue = BuildCataloguePane();
 
     app_ = std::make_unique<CKadoHanZiApp>(options_.programFolder);
@@ -80,6 +81,7 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.processes = &processes_;
     // A finished export shows in the workspace's preview, which offers the file manager.
     services.fileManager = &workspace_->Preview();
+    services.learningPane = learning_->Views();
     frame_ = std::make_unique<CMainFrame>(*app_, services);
     RegisterCommands(*frame_);
     desktop_ = std::make_unique<DesktopFrame>(*frame_, DesktopServices{this, this, options_.settings, options_.shell});
@@ -166,6 +168,7 @@ void MainWindow::BuildPanes() {
     for (const PaneInfo& info : ModePanes()) panes_[info.paneMode] = add(info, Qt::LeftDockWidgetArea);
     for (const PaneInfo& info : OtherPanes()) add(info, Qt::RightDockWidgetArea);
     panes_[1]->setWidget(workspace_);
+    panes_[3]->setWidget(learning_);
 }
 
 void MainWindow::InstallAccelerators() {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/CKadoHanZiApp.h"
+#include "gui/LearningPaneWidget.h"
 #include "gui/MiniHtmlWindow.h"
 #include "gui/NoticeSurface.h"
 #include "gui/PrintCommands.h"
@@ -62,6 +63,7 @@ public:
     PrintCommands& Printing() { return *printing_; }
     QTextEdit* ReadingView() const { return reading_; }
     WorkspaceWidget& Workspace() { return *workspace_; }
+    LearningPaneWidget& Learning() { return *learning_; }
     QtTextBox& LessonTextBox() { return *lessonBox_; }
     PosixProcessRunner& Processes() { return processes_; }
     QDockWidget* Pane(int paneMode) const;
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<QtTextBox> readingBox_;
     std::unique_ptr<QtTextBox> lessonBox_;
     WorkspaceWidget* workspace_ = nullptr;
+    LearningPaneWidget* learning_ = nullptr;
     std::map<int, QDockWidget*> panes_;
     std::unique_ptr<MiniHtmlWindow> miniHtml_;
 

@@ -24,9 +24,10 @@ int PaneModeOfCategory(std::string_view utf8Name);
 
 /// The width of the dock area of a shown pane, from the screen width. The worksheet workspace
 /// (mode 1) sets four text panes side by side, and its annotated list needs room for an item
-/// with its pinyin on one line, so it gets three fifths; every other pane two fifths.
+/// with its pinyin on one line; the learning pane (mode 3) sets its list, its movies and the
+/// related-words page side by side. Both get three fifths, every other pane two fifths.
 inline int DockWidthFor(int screenWidth, int paneMode) {
-    return paneMode == 1 ? screenWidth * 3 / 5 : screenWidth * 2 / 5;
+    return paneMode == 1 || paneMode == 3 ? screenWidth * 3 / 5 : screenWidth * 2 / 5;
 }
 
 }  // namespace szt
