@@ -11,9 +11,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "library/CharacterInfoPane.h"
+#include "library/LibraryModule.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/CMainFrame.h"
+#include "study/CWordManagementDlg.h"
 #include "study/StudyModule.h"
 #include "text/Encoding.h"
 #include "text/Extraction.h"

@@ -10,8 +10,7 @@ namespace szt {
 void RegisterCommands(CMainFrame& frame) {
     RegisterShellCommands(frame);
     RegisterWorksheetModule(frame);
-    RegisterStudyModule(frame);
-    RegisterLibraryModule(frame);
+    RegisterLibraryModule(frame, RegisterStudyModule(frame));
 }
 
 }  // namespace szt

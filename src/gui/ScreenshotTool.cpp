@@ -1,7 +1,8 @@
 // Takes the screenshots of the desktop program that scripts/screenshot writes: the main
 // window after start, the 目录 tab with its icons, the worksheet workspace with the reading
-// picker open over an unsettled 的, a notice, and the preview of an exported sheet. Run it
-// under a display (xvfb-run); it grabs the whole screen, so a subtitle window shows too.
+// picker open over an unsettled 的, a notice, the preview of an exported sheet, and the
+// learning pane after 提取汉字 on the sample lesson, a character half drawn. Run it under a
+// display (xvfb-run); it grabs the whole screen, so a subtitle window shows too.
 //
 //   szt_gui_screenshot OUTPUT_FOLDER [PROGRAM_FOLDER]
 // Without a program folder it uses a small generated one (no export then).
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "gui/RibbonIcons.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/headless/HeadlessDesktop.h"
+#include "platform/qt/QtText.h"
 #include "shell/WorkspaceMouse.h"
 #include "testing/FixtureFolder.h"
 #include "testing/GbkLiteral.h"
@@ -127,5 +130,20 @@ int main(int argc, char** argv) {
     while (!drawn() && shown.elapsed() < 10000) QTest::qWait(20);
     std::printf("first page drawn %lld ms after the preview loaded\n", static_cast<long long>(shown.elapsed()));
     if (!Grab(out + "/export-preview.png")) return 1;
+
+    // The learning pane: the sample lesson's characters from 提取汉字, then 学习 opens on the
+    // first character's card. Its strokes come every 700 ms after the card, its components
+    // light every second.
+    QFile sample(QStringLiteral(SZT_SAMPLE_LESSON));
+    if (!sample.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", SZT_SAMPLE_LESSON);
+        return 1;
+    }
+    window.Ribbon().ActivateCategory(QStringLiteral("目录"));
+    window.LessonTextBox().SetText(szt::ToGbk(QString::fromUtf8(sample.readAll())));
+    window.Desktop().RouteCommand(32937);  // 提取汉字
+    window.Ribbon().ActivateCategory(QStringLiteral("学习"));
+    QTest::qWait(4000);
+    if (!Grab(out + "/learning-pane.png")) return 1;
     return 0;
 }

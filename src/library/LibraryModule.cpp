@@ -1,7 +1,11 @@
 #include "library/LibraryModule.h"
 
+#include "library/CharacterInfoPane.h"
+
 namespace szt {
 
-void RegisterLibraryModule(CMainFrame&) {}
+void RegisterLibraryModule(CMainFrame& frame, CWordManagementDlg& learningPane) {
+    RegisterCharacterInformation(frame, learningPane);
+}
 
 }  // namespace szt

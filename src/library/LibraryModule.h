@@ -1,6 +1,8 @@
 #pragma once
 namespace szt {
 class CMainFrame;
-/// Installs the library module on the main frame: character information and related words.
-void RegisterLibraryModule(CMainFrame& frame);
+class CWordManagementDlg;
+/// Installs the library module on the main frame: the information line and the related
+/// words of every card the learning pane shows.
+void RegisterLibraryModule(CMainFrame& frame, CWordManagementDlg& learningPane);
 }  // namespace szt

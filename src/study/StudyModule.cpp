@@ -1,7 +1,9 @@
 #include "study/StudyModule.h"
 
+#include "study/CWordManagementDlg.h"
+
 namespace szt {
 
-void RegisterStudyModule(CMainFrame&) {}
+CWordManagementDlg& RegisterStudyModule(CMainFrame& frame) { return RegisterCharacterList(frame); }
 
 }  // namespace szt

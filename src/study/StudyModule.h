@@ -1,7 +1,9 @@
 #pragma once
 namespace szt {
 class CMainFrame;
+class CWordManagementDlg;
 /// Installs the study module on the main frame: the character list, the cards and the
-/// stroke-order movies.
-void RegisterStudyModule(CMainFrame& frame);
+/// stroke-order movies. Returns the learning pane, which the library module fills with each
+/// card's information.
+CWordManagementDlg& RegisterStudyModule(CMainFrame& frame);
 }  // namespace szt

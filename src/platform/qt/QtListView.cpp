@@ -13,6 +13,7 @@ QtListView::QtListView(QTreeWidget* tree) : tree_(tree) {
     tree_->setRootIsDecorated(false);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->header()->hide();
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tree_->setColumnWidth(0, 20);
     tree_->setColumnWidth(1, 110);
     QObject::connect(tree_, &QTreeWidget::itemClicked, tree_, [this](QTreeWidgetItem*, int) {
