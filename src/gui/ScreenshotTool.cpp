@@ -145,5 +145,15 @@ int main(int argc, char** argv) {
     window.Ribbon().ActivateCategory(QStringLiteral("学习"));
     QTest::qWait(4000);
     if (!Grab(out + "/learning-pane.png")) return 1;
+
+    // A click on 的 shows its card: words of its components and of the characters that
+    // share its sound component.
+    QTreeWidget* list = window.Learning().List().Tree();
+    const auto found = list->findItems(QStringLiteral("的"), Qt::MatchExactly, 1);
+    if (found.isEmpty()) return 0;
+    list->scrollToItem(found.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+    QTest::qWait(2500);
+    if (!Grab(out + "/learning-pane-second-card.png")) return 1;
     return 0;
 }
