@@ -38,6 +38,10 @@ public:
     bool ExtractPngImage(std::string_view key, const std::string& outputPath, int imageKind) {
         return store_.ExtractPngImage(key, outputPath, imageKind);
     }
+    using ImageRequest = ReferenceStore::ImageRequest;
+    void ExtractPngImages(std::vector<ImageRequest>& requests, int imageKind) {
+        store_.ExtractPngImages(requests, imageKind);
+    }
     bool ExtractStrokeImage(std::string_view key, const std::string& outputPath) {
         return store_.ExtractStrokeImage(key, outputPath);
     }

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
+#include <vector>
 
 #include "store/ComponentTable.h"
 #include "text/Encoding.h"
 
 namespace szt {
 namespace {
+
+using ImageRequest = CKadoHanZiApp::ImageRequest;
 
 constexpr int kPinyinKind = 6;          // black display pinyin
 constexpr int kComponentFormKind = 11;  // the character with one component in green
@@ -27,28 +31,23 @@ int PositionOfKey(const CKadoHanZiApp& app, const std::string& character, const 
     return it == keys.end() ? 0 : static_cast<int>(it - keys.begin()) + 1;
 }
 
-void WriteSection(CKadoHanZiApp& app, const RelatedSection& section, const std::string& key,
-                  const std::string& pinyinPrefix, const std::string& characterPrefix) {
-    const PathTable& paths = app.Paths();
-    const std::string& folder = paths.Get(PathId::TempPngFolder);
+/// Adds the requests of one section: its pinyin images, and its character images with the
+/// component-form key where the character is built on the relation key.
+void AddSection(const CKadoHanZiApp& app, const RelatedSection& section, const std::string& key,
+                const std::string& pinyinPrefix, const std::string& characterPrefix,
+                std::vector<ImageRequest>& pinyins, std::vector<ImageRequest>& forms,
+                std::vector<ImageRequest>& characters) {
+    const std::string& folder = app.Paths().Get(PathId::TempPngFolder);
     for (size_t n = 0; n < section.characters.size(); ++n) {
         // A "#" line is an empty cell and a separator: the page references no image there.
-        if (section.characters[n] == "#") continue;
-        const std::string pinyinFile = folder + pinyinPrefix + std::to_string(n) + ".png";
-        if (!app.ExtractPngImage(section.pinyins[n], pinyinFile, kPinyinKind))
-            CopyStatic(paths.Get(PathId::BlankPng), pinyinFile);
-
         const std::string& c = section.characters[n];
-        const std::string characterFile = folder + characterPrefix + std::to_string(n) + ".png";
+        if (c == "#") continue;
+        pinyins.push_back({section.pinyins[n], folder + pinyinPrefix + std::to_string(n) + ".png"});
+        const std::string file = folder + characterPrefix + std::to_string(n) + ".png";
+        characters.push_back({c, file});
         // Characters built on the shared sound component show that component in green.
-        bool written = false;
-        if (int p = PositionOfKey(app, c, key))
-            written = app.ExtractPngImage(c + std::to_string(p), characterFile, kComponentFormKind);
-        for (int kind : kCharacterKinds) {
-            if (written) break;
-            written = app.ExtractPngImage(c, characterFile, kind);
-        }
-        if (!written) CopyStatic(paths.Get(PathId::HanZiGridPng), characterFile);
+        const int p = PositionOfKey(app, c, key);
+        forms.push_back({p ? c + std::to_string(p) : std::string(), file});
     }
 }
 
@@ -62,8 +61,22 @@ bool PrepareRelatedWordImages(CKadoHanZiApp& app, const RelatedWords& words) {
     }
     std::error_code ec;
     std::filesystem::create_directories(app.Paths().Get(PathId::TempPngFolder), ec);
-    WriteSection(app, words.first, words.relationKey, "BasicPinYin", "BasicHanZi");
-    WriteSection(app, words.second, words.relationKey, "PinYin", "HanZi");
+    std::vector<ImageRequest> pinyins, forms, characters;
+    for (const auto& [section, pinyinPrefix, characterPrefix] :
+         {std::tuple{&words.first, "BasicPinYin", "BasicHanZi"}, std::tuple{&words.second, "PinYin", "HanZi"}})
+        AddSection(app, *section, words.relationKey, pinyinPrefix, characterPrefix, pinyins, forms, characters);
+
+    // One pass per store, each opened once; every image goes down its chain of stores.
+    app.ExtractPngImages(pinyins, kPinyinKind);
+    app.ExtractPngImages(forms, kComponentFormKind);
+    for (size_t i = 0; i < forms.size(); ++i) characters[i].written = forms[i].written;
+    for (int kind : kCharacterKinds) app.ExtractPngImages(characters, kind);
+
+    const PathTable& paths = app.Paths();
+    for (const ImageRequest& r : pinyins)
+        if (!r.written) CopyStatic(paths.Get(PathId::BlankPng), r.outputPath);
+    for (const ImageRequest& r : characters)
+        if (!r.written) CopyStatic(paths.Get(PathId::HanZiGridPng), r.outputPath);
     return true;
 }
 

@@ -26,12 +26,15 @@ std::string Bound(std::string_view sqlTemplate, std::string_view quotedPlacehold
 }  // namespace
 
 bool ReferenceStore::WriteBlob(PathId store, std::string_view key, const std::string& outputPath) {
+    auto db = Database::Open(paths_.Get(store), OpenMode::ReadWrite);
+    return db && WriteBlob(*db, key, outputPath);
+}
+
+bool ReferenceStore::WriteBlob(Database& db, std::string_view key, const std::string& outputPath) {
     std::string utf8Key = GbkToUtf8(key);
     if (kBlobQuery.size() - 2 + utf8Key.size() + 1 > kBlobQueryCapacity) return false;
-    auto db = Database::Open(paths_.Get(store), OpenMode::ReadWrite);
-    if (!db) return false;
     bool written = false;
-    db->ForEachBlob(Bound(kBlobQuery, "'%s'"), {utf8Key}, [&](const void* data, size_t size) {
+    db.ForEachBlob(Bound(kBlobQuery, "'%s'"), {utf8Key}, [&](const void* data, size_t size) {
         std::FILE* f = std::fopen(outputPath.c_str(), "wb");
         if (!f) return;
         bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
@@ -50,6 +53,23 @@ bool ReferenceStore::ExtractPngImage(std::string_view key, const std::string& ou
     auto store = ImageStoreOfKind(imageKind);
     if (!store) return false;
     return WriteBlob(*store, k, outputPath);
+}
+
+void ReferenceStore::ExtractPngImages(std::vector<ImageRequest>& requests, int imageKind) {
+    std::lock_guard lock(mutex_);
+    auto store = ImageStoreOfKind(imageKind);
+    std::unique_ptr<Database> db;
+    for (ImageRequest& r : requests) {
+        if (r.written) continue;
+        std::string k = Trim(r.key);
+        if (k.empty()) continue;
+        std::error_code ec;
+        std::filesystem::remove(r.outputPath, ec);
+        if (!store) continue;
+        if (!db) db = Database::Open(paths_.Get(*store), OpenMode::ReadWrite);
+        if (!db) return;
+        r.written = WriteBlob(*db, k, r.outputPath);
+    }
 }
 
 bool ReferenceStore::ExtractStrokeImage(std::string_view key, const std::string& outputPath) {

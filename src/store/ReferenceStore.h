@@ -14,6 +14,8 @@
 
 namespace szt {
 
+class Database;
+
 struct PhraseEntry {
     std::string PhrasePinyin;       ///< with its square brackets
     std::string PhraseExplanation;  ///< "～" replaced by the word; empty for "暂无解释"
@@ -26,6 +28,14 @@ public:
     /// Writes the image of `key` from the store of `imageKind` to `outputPath`; an existing
     /// output file is deleted first, so a missing key leaves no file. True when written.
     bool ExtractPngImage(std::string_view key, const std::string& outputPath, int imageKind);
+    struct ImageRequest {
+        std::string key;
+        std::string outputPath;
+        bool written = false;
+    };
+    /// ExtractPngImage for many images of one kind, the store opened once: each request
+    /// not yet written is tried and marked when its image was written.
+    void ExtractPngImages(std::vector<ImageRequest>& requests, int imageKind);
     /// The stroke image of a character; an older output file stays when the key is missing.
     bool ExtractStrokeImage(std::string_view key, const std::string& outputPath);
     /// The animated image of a character, written to the temporary HanZi.gif.
@@ -41,6 +51,7 @@ public:
 
 private:
     bool WriteBlob(PathId store, std::string_view key, const std::string& outputPath);
+    bool WriteBlob(Database& db, std::string_view key, const std::string& outputPath);
     int LevelLocked(std::string_view character);
 
     const PathTable& paths_;

@@ -53,6 +53,24 @@ TEST_F(ReferenceStoreTest, ImageRequestsThatFindNothingLeaveNoFile) {
     EXPECT_FALSE(store.ExtractPngImage(longKey, out, 2));
 }
 
+TEST_F(ReferenceStoreTest, ManyImagesOfOneKindAreWrittenFromOneOpenStore) {
+    const std::string other = f.Abs("AppData/temp/png/other.png");
+    { std::ofstream(other) << "stale"; }
+    std::vector<ReferenceStore::ImageRequest> requests = {
+        {gbk("chūn"), out}, {gbk("夏"), other}, {gbk("tiān"), f.Abs("AppData/temp/png/done.png"), true}};
+    store.ExtractPngImages(requests, 1);
+    EXPECT_TRUE(requests[0].written);
+    EXPECT_EQ(ReadFile(out), "PNG-chun");
+    EXPECT_FALSE(requests[1].written);
+    EXPECT_FALSE(std::filesystem::exists(other));
+    // A request already written is left alone.
+    EXPECT_FALSE(std::filesystem::exists(f.Abs("AppData/temp/png/done.png")));
+    // An unknown kind writes nothing.
+    requests[0].written = false;
+    store.ExtractPngImages(requests, 7);
+    EXPECT_FALSE(requests[0].written);
+}
+
 TEST_F(ReferenceStoreTest, StrokeImageAndGifKeepAnOlderFileWhenTheKeyIsMissing) {
     { std::ofstream(out) << "older"; }
     EXPECT_FALSE(store.ExtractStrokeImage(gbk("夏"), out));
