@@ -24,21 +24,20 @@ void CharacterInfoPane::ShowCharacterInformation(std::string_view rawCharacter) 
 void CharacterInfoPane::ShowRelatedWords(std::string_view character) {
     related_ = BuildRelatedWords(app_.Lists, character);
     const PathTable& paths = app_.Paths();
-    if (related_.status == RelatedWordsStatus::Blank) {
+    // Whatever keeps this character's page from being written, the previous character's
+    // page must not stay on show under this card: the blank page replaces it.
+    if (related_.status == RelatedWordsStatus::Mismatch) app_.PostNotice(1, Utf8ToGbk("获取关联汉字失败！"), 5);
+    if (related_.status != RelatedWordsStatus::Page || !PrepareRelatedWordImages(app_, related_)) {
         browser_.Navigate(Utf8ToGbk(paths.Get(PathId::BlankHtml)));
         return;
     }
-    if (related_.status == RelatedWordsStatus::Mismatch) {
-        app_.PostNotice(1, Utf8ToGbk("获取关联汉字失败！"), 5);
-        return;
-    }
-    if (!PrepareRelatedWordImages(app_, related_)) return;
     const std::string& page = paths.Get(PathId::CharFormPage);
     {
         std::ofstream out(page, std::ios::binary | std::ios::trunc);
         out << RelatedWordsPageHtml(related_.first.characters, related_.second.characters, PageWidth());
         if (!out) {
             app_.PostNotice(1, Utf8ToGbk("无法写入关联汉字页面 HanZiForm.html。"), 5);
+            browser_.Navigate(Utf8ToGbk(paths.Get(PathId::BlankHtml)));
             return;
         }
     }

@@ -33,7 +33,7 @@ public:
 
     void ShowCharacterInformation(std::string_view character);
     /// Shows the page of related words, or blank.html when there are none. Lines that do
-    /// not pair up leave the shown page as it was, with a notice.
+    /// not pair up give a notice and the blank page too, never the previous character's.
     void ShowRelatedWords(std::string_view character);
 
     /// The words with the character on show, for the dictionary popup.

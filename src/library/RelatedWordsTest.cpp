@@ -220,5 +220,18 @@ TEST_F(CharacterInfoPaneTest, WithoutWordsTheBlankPageShowsAndUnknownCharactersC
     EXPECT_EQ(browser.Current(), f.Abs("AppData/Common/blank.html"));
 }
 
+TEST_F(CharacterInfoPaneTest, LinesThatDoNotPairUpGiveANoticeAndNotThePreviousPage) {
+    pane.ShowRelatedWords(gbk("清"));
+    ASSERT_EQ(browser.Current(), f.Abs("AppData/temp/HanZiForm.html"));
+    app.Lists.BasicWordPairs.push_back(gbk("水"));
+    app.Lists.BasicWordPairs.push_back(gbk("水，"));
+    app.Lists.PunctuationMarks.push_back(gbk("，"));
+    pane.ShowRelatedWords(gbk("水"));
+    EXPECT_EQ(browser.Current(), f.Abs("AppData/Common/blank.html"));
+    auto notice = app.Notices().TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text, gbk("获取关联汉字失败！"));
+}
+
 }  // namespace
 }  // namespace szt

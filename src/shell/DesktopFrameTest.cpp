@@ -91,6 +91,7 @@ TEST_F(DesktopFrameTest, CategoryChangeSwitchesPanesAndRefreshesTheListOnlyOnCha
     desktop.OnRibbonCategoryChanged("学习");
     EXPECT_EQ(app.PaneMode, 3);
     EXPECT_EQ(headless.panes.shown, (std::set<int>{3}));
+    EXPECT_EQ(headless.panes.dockWidth, 1152) << "the learning pane sets list, movies and page side by side";
     EXPECT_EQ(listRuns, 1);
     EXPECT_EQ(app.CurrentCharList, (std::vector<std::string>{gbk("春"), gbk("天"), gbk("来"), gbk("了")}));
     desktop.OnRibbonCategoryChanged("学习");
