@@ -19,6 +19,7 @@ namespace {
 constexpr int kLastStroke = 25;       // no character has more strokes to draw
 constexpr int kStepsPerStroke = 10;   // the steps 0–10 of one stroke
 constexpr int kSegmentsPerStroke = 10;
+constexpr int kStrokeMovieKind = 1000;  // the image kind of the stroke movies
 constexpr int kStrokeColor = 3;       // palette entry of the strokes being drawn
 
 std::string Formatted(const char* format, int a, int b = 0) {
@@ -39,7 +40,7 @@ int ReadTimesOf(std::string_view comboText) {
 }
 
 CWordManagementDlg::CWordManagementDlg(CMainFrame& frame, const LearningPaneViews& views)
-    : frame_(frame), views_(views) {}
+    : frame_(frame), views_(views), strokeCounts_(frame.App().Paths().Get(PathId::StrokeNames)) {}
 
 void CWordManagementDlg::Install() {
     CKadoHanZiApp& app = frame_.App();
@@ -140,7 +141,7 @@ void CWordManagementDlg::ShowSelected() {
 
     StopTimers({T::NextStroke, T::StrokeStep, T::NextComponent, T::ColorComponent});
     componentGroups_ = StrokeGroups(app.Lists.CharForms, character);
-    strokeCount_ = GetStrokeCount(app, character);
+    strokeCount_ = strokeCounts_.GetStrokeCount(character);
     LoadMovies(character);
     strokeCursor_ = 0;
     componentCursor_ = 0;
@@ -151,17 +152,19 @@ void CWordManagementDlg::ShowSelected() {
 void CWordManagementDlg::LoadMovies(const std::string& character) {
     CKadoHanZiApp& app = frame_.App();
     const std::string& movie = app.Paths().Get(PathId::TempMovie);
-    app.ExtractPngImage(character, movie, 1000);
+    // Written once, then loaded into both hosts, each after the blank movie.
+    app.ExtractPngImage(character, movie, kStrokeMovieKind);
+    const CardColor hiddenGrid{204, 204, 204, 0}, shadow{207, 207, 207, 255};
     MovieHost* hosts[] = {views_.strokeMovie, views_.componentMovie};
     for (MovieHost* h : hosts) {
         h->LoadMovie(0, app.Paths().Get(PathId::BlankMovie));
         h->LoadMovie(0, movie);
-        ColorStrokeSegment(*h, "1001", 204, 204, 204, 0, 0);
+        ColorStrokeSegment(*h, "1001", hiddenGrid);
     }
-    for (MovieHost* h : hosts) ResetClear(*h);
-    for (MovieHost* h : hosts) ColorStrokeSegment(*h, "1003", 207, 207, 207, 255, 0);
-    for (MovieHost* h : hosts) ResetGrey(*h);
-    for (MovieHost* h : hosts) ColorStrokeSegment(*h, "1003", 207, 207, 207, 255, 0);
+    for (MovieHost* h : hosts) ResetStrokeColors(*h, ResetStyle::Clear);
+    for (MovieHost* h : hosts) ColorStrokeSegment(*h, "1003", shadow);
+    for (MovieHost* h : hosts) ResetStrokeColors(*h, ResetStyle::Grey);
+    for (MovieHost* h : hosts) ColorStrokeSegment(*h, "1003", shadow);
 }
 
 void CWordManagementDlg::NextStroke() {
@@ -174,7 +177,7 @@ void CWordManagementDlg::NextStroke() {
             return;
         }
         strokeCursor_ = 0;
-        ResetGrey(*views_.strokeMovie);
+        ResetStrokeColors(*views_.strokeMovie, ResetStyle::Grey);
         ++pass_;
     }
     strokeAddress_ = Formatted("%02d", strokeCursor_);
@@ -184,11 +187,11 @@ void CWordManagementDlg::NextStroke() {
 }
 
 void CWordManagementDlg::StrokeStep() {
-    const Rgb3& c = kStrokePalette[kStrokeColor];
+    const CardColor& c = kStrokePalette[kStrokeColor];
     if (step_ <= kStepsPerStroke) {
         const std::string address = strokeAddress_ + std::to_string(step_);
-        ColorStrokeSegment(*views_.strokeMovie, address, c.r, c.g, c.b, 255, 0);
-        ColorGapSegment(*views_.strokeMovie, address, c.r, c.g, c.b, 255);
+        ColorStrokeSegment(*views_.strokeMovie, address, c);
+        ColorGapSegment(*views_.strokeMovie, address, c);
         ++step_;
     }
     if (step_ > kStepsPerStroke) frame_.KillTimer(T::StrokeStep);
@@ -198,23 +201,24 @@ void CWordManagementDlg::NextComponent() {
     frame_.KillTimer(T::NextComponent);
     if (componentCursor_ >= componentGroups_.size()) {
         componentCursor_ = 0;
-        ResetGrey(*views_.componentMovie);
+        // This reset leaves the auto-play timer alone: it comes every few seconds, and
+        // stopping the next-row timer here would end auto play whenever the two met.
+        ResetStrokeColors(*views_.componentMovie, ResetStyle::Grey);
     }
-    componentColor_ = static_cast<int>(componentCursor_ % kStrokePalette.size());
+    componentColor_ = kStrokePalette[componentCursor_ % kStrokePalette.size()];
     frame_.SetTimer(T::ColorComponent, 500);
 }
 
 void CWordManagementDlg::ColorComponent() {
     frame_.KillTimer(T::ColorComponent);
     if (componentCursor_ < componentGroups_.size()) {
-        const Rgb3& c = kStrokePalette[static_cast<size_t>(componentColor_)];
         // The table numbers strokes from 1; clip addresses count them from 0.
         for (int stroke : ExpandStrokeGroup(componentGroups_[componentCursor_])) {
             if (stroke < 1) continue;
             for (int segment = 0; segment < kSegmentsPerStroke; ++segment) {
-                const std::string address = Formatted("%02d%d", stroke - 1, segment);
-                ColorStrokeSegment(*views_.componentMovie, address, c.r, c.g, c.b, 255, 0);
-                ColorGapSegment(*views_.componentMovie, address, c.r, c.g, c.b, 255);
+                const std::string address = ClipAddress(stroke - 1, segment);
+                ColorStrokeSegment(*views_.componentMovie, address, componentColor_);
+                ColorGapSegment(*views_.componentMovie, address, componentColor_);
             }
         }
     }
@@ -222,11 +226,6 @@ void CWordManagementDlg::ColorComponent() {
     frame_.SetTimer(T::NextComponent, 500);
 }
 
-// A reset leaves the auto-play timer alone: the component cycle resets its movie every few
-// seconds, and stopping the next-row timer there would end auto play whenever the two met.
-void CWordManagementDlg::ResetGrey(MovieHost& host) { ResetStrokeColors(host, ResetStyle::Grey); }
-
-void CWordManagementDlg::ResetClear(MovieHost& host) { ResetStrokeColors(host, ResetStyle::Clear); }
 
 CWordManagementDlg& RegisterCharacterList(CMainFrame& frame) {
     auto pane = std::make_shared<CWordManagementDlg>(frame, frame.Services().learningPane);

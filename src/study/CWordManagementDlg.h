@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/LearningPaneViews.h"
+#include "study/CardMovieCalls.h"
 
 namespace szt {
 
@@ -74,13 +75,12 @@ private:
     void NextComponent();
     void ColorComponent();
     void LoadMovies(const std::string& character);
-    void ResetGrey(MovieHost& host);
-    void ResetClear(MovieHost& host);
     void StopTimers(std::initializer_list<int> ids);
 
     CMainFrame& frame_;
     LearningPaneViews views_;
     std::function<void(const std::string&)> cardShown_;
+    StrokeCountStore strokeCounts_;
 
     bool autoPlay_ = false;
     size_t rowCursor_ = 0;
@@ -91,7 +91,7 @@ private:
     int step_ = 0;
     std::vector<std::string> componentGroups_;
     size_t componentCursor_ = 0;
-    int componentColor_ = 0;  ///< palette index of the component being lit
+    CardColor componentColor_;  ///< of the component being lit
 };
 
 /// Creates the learning pane on the frame's learning-pane views and installs it.
