@@ -19,6 +19,10 @@ void StandAlone(std::string& t, std::string_view mark) { ReplaceAll(t, mark, "\n
 
 }  // namespace
 
+void DigitsToNumerals(std::string& text) {
+    for (char d = '0'; d <= '9'; ++d) ReplaceAll(text, std::string_view(&d, 1), kNumerals[d - '0']);
+}
+
 std::vector<std::string> TrimmedLines(std::string_view text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -52,7 +56,7 @@ std::optional<std::vector<std::string>> SplitItems(std::string_view lessonText, 
     ReplaceAll(t, " ", "&");
     // The text now has no line break left: it is one line, kept and closed by a break.
     t += "\n";
-    for (char d = '0'; d <= '9'; ++d) ReplaceAll(t, std::string_view(&d, 1), kNumerals[d - '0']);
+    DigitsToNumerals(t);
     for (const auto& p : sources.PunctuationMarks) ReplaceAll(t, p, "\n" + p + "\n");
     StandAlone(t, ReplacementChar);
     ReplaceAll(t, "#", "\n#\n");

@@ -16,6 +16,10 @@
 
 namespace szt {
 
+/// Every ASCII digit replaced by its Chinese numeral (3 becomes 三): items read digits as
+/// numerals.
+void DigitsToNumerals(std::string& text);
+
 /// The item list of a lesson text; none when the text is empty (the caller warns).
 std::optional<std::vector<std::string>> SplitItems(std::string_view lessonText, const PinyinSources& sources);
 

@@ -1,8 +1,6 @@
 #include "worksheet/ItemTokens.h"
 
 #include "text/Annotation.h"
-#include "text/Encoding.h"
-#include "text/GbkChars.h"
 #include "text/GbkSearch.h"
 
 namespace szt {
@@ -22,8 +20,7 @@ std::optional<std::vector<std::string>> BuildTokenList(std::string_view lessonTe
     ReplaceAll(t, "\xA1\xA1", " ");
     for (const char* run : {"     ", "    ", "   ", "  "}) ReplaceAll(t, run, " ");
     ReplaceAll(t, " ", "&");
-    static const std::vector<std::string> numerals = SplitCharacters(Utf8ToGbk("零一二三四五六七八九"));
-    for (int d = 0; d < 10; ++d) ReplaceAll(t, std::string(1, static_cast<char>('0' + d)), numerals[d]);
+    DigitsToNumerals(t);
     for (const auto& mark : punctuationMarks)
         if (!mark.empty()) ReplaceAll(t, mark, "\n" + mark + "\n");
     ReplaceAll(t, "#", "\n#\n");

@@ -1,5 +1,7 @@
 #include "worksheet/MarkFlags.h"
 
+#include "text/Annotation.h"
+#include "text/GbkChars.h"
 #include "text/GbkSearch.h"
 #include "text/Mask.h"
 #include "worksheet/ItemTokens.h"
@@ -9,6 +11,14 @@ namespace {
 
 void RemoveBreaks(std::string& s) {
     for (const char* c : {"\n", "\t", "\r"}) ReplaceAll(s, c, "");
+}
+
+/// The marked word with each of its known characters turned into MaskChar; digits, letters
+/// and marks stay, so the masked text cuts into the same items as the text the sheets print.
+std::string MaskKnownCharacters(std::string_view word, const ItemPredicates& is) {
+    std::string masked;
+    for (const auto& c : SplitCharacters(word)) masked += is.HasRecord(c) ? std::string(MaskChar) : c;
+    return masked;
 }
 
 }  // namespace
@@ -43,12 +53,20 @@ std::vector<std::string> BuildMarkFlags(std::string_view lessonText, const std::
     // Nothing marked leaves the flags empty, so every known character becomes a blank; flags
     // built from an unmarked text would blank none.
     if (markedItems.empty()) return {};
+    // The sheets print digits as numerals, which are known characters with cells of their
+    // own: the flags are built from the text as printed, or every digit would shift the
+    // later blanks. A marked word is matched in that text too, so a word with digits still
+    // matches. Only known characters are masked: a MaskChar stands for exactly one cell.
     std::string text(lessonText);
     RemoveBreaks(text);
-    for (const auto& item : markedItems)
-        if (Contains(text, item)) ReplaceAll(text, item, MakeMask(item.size()));
+    DigitsToNumerals(text);
+    for (std::string item : markedItems) {
+        DigitsToNumerals(item);
+        if (Contains(text, item)) ReplaceAll(text, item, MaskKnownCharacters(item, is));
+    }
+    // Cut by the rules of the printed items, so blanks and marks split the text as there.
     std::vector<std::string> flags;
-    for (auto& token : SplitItemTokens(text, is, punctuationMarks))
+    for (auto& token : BuildTokenList(text, is, punctuationMarks).value_or(std::vector<std::string>{}))
         if (token == MaskChar || is.KnownCharacters(token)) flags.push_back(std::move(token));
     return flags;
 }
