@@ -1,11 +1,11 @@
 #include "worksheet/ExampleWords.h"
 
 #include <algorithm>
-#include <ctime>
-#include <random>
 #include <sstream>
+#include <unordered_set>
 
 #include "store/LineList.h"
+#include "text/GbkChars.h"
 #include "text/GbkSearch.h"
 #include "text/Trim.h"
 
@@ -23,23 +23,52 @@ std::string ExampleWords::GetWordPinyin(std::string_view word) const {
     return Trim(lists_.PhrasePinyins[it->second]);
 }
 
-std::string ExampleWords::GetExampleWord(std::string_view character, std::string_view pinyin) const {
-    const auto& pairs = lists_.BasicWordPairs;
-    for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
-        if (pairs[i] != character) continue;
-        if (pinyin.empty()) return pairs[i + 1];
-        if (Contains(GetWordPinyin(pairs[i + 1]), pinyin)) return pairs[i + 1];
-    }
-    return {};
+namespace {
+
+bool IsTwoCharacterWord(std::string_view word) {
+    return word.size() == 4 && IsDoubleByteChar(word.substr(0, 2)) && IsDoubleByteChar(word.substr(2, 2));
 }
 
-std::string ExampleWords::PickRandomWord(std::string_view character, size_t byteLength) const {
-    std::vector<const std::string*> found;
-    for (const auto& w : lists_.PhraseWords)
-        if (w.size() == byteLength && Contains(w, character)) found.push_back(&w);
-    if (found.empty()) return {};
-    std::minstd_rand rng(static_cast<unsigned>(std::time(nullptr)));
-    return *found[rng() % found.size()];
+bool HasCharacter(std::string_view word, std::string_view character) {
+    return word.substr(0, 2) == character || word.substr(2, 2) == character;
+}
+
+}  // namespace
+
+std::vector<std::string> ExampleWords::TwoCharacterWords(std::string_view text) const {
+    std::vector<std::string> words;
+    std::unordered_set<std::string> seen;
+    size_t previous = std::string_view::npos;
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = GbkCharLength(text, at);
+        if (length == 2 && previous != std::string_view::npos) {
+            std::string word(text.substr(previous, 4));
+            if (firstIndex_.count(word) && seen.insert(word).second) words.push_back(std::move(word));
+        }
+        previous = length == 2 ? at : std::string_view::npos;
+        at += length;
+    }
+    return words;
+}
+
+bool ExampleWords::ReadsAs(const std::string& word, std::string_view character, std::string_view pinyin) const {
+    const WordSyllables syllables = SplitWordSyllables(GetWordPinyin(word));
+    return (word.substr(0, 2) == character ? syllables.first : syllables.second) == pinyin;
+}
+
+std::string ExampleWords::ChooseExampleWord(std::string_view character, std::string_view pinyin,
+                                            const std::vector<std::string>& lessonWords) const {
+    const std::string reading = Trim(pinyin);
+    const std::vector<std::string>* sources[] = {&lessonWords, &lists_.WordSource, &lists_.PhraseWords};
+    for (bool anyReading : {false, true}) {
+        if (anyReading && reading.empty()) break;  // the first round already took any word
+        for (const auto* source : sources)
+            for (const auto& word : *source)
+                if (IsTwoCharacterWord(word) && HasCharacter(word, character) &&
+                    (anyReading || reading.empty() || ReadsAs(word, character, reading)))
+                    return word;
+    }
+    return {};
 }
 
 WordSyllables SplitWordSyllables(std::string_view wordPinyin) {

@@ -2,8 +2,9 @@
 /// Example words of the copybooks and their syllables, and stroke counts.
 ///
 ///   ExampleWords words(app.Lists);
-///   words.GetExampleWord(gbk("春"), gbk("chūn"));   // "春天" when a basic pair has it
 ///   SplitWordSyllables(gbk("chūn tiān"));           // {"chūn", "tiān"}
+///   words.ChooseExampleWord(gbk("绦"), gbk("tāo"), words.TwoCharacterWords(lesson));
+///   // "丝绦" when the lesson has it
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,20 +16,26 @@ namespace szt {
 
 class ExampleWords {
 public:
-    /// Reads the basic word pairs and the dictionary words of `lists`, which must outlive
-    /// this object and stay unchanged.
+    /// Reads the practice words and the dictionary words of `lists`, which must outlive this
+    /// object and stay unchanged.
     explicit ExampleWords(const ReferenceLists& lists);
 
     /// The dictionary pinyin of a word, syllables separated by blanks; empty when absent.
     std::string GetWordPinyin(std::string_view word) const;
-    /// The first basic word of the character (with an empty pinyin), or the first whose
-    /// pinyin contains `pinyin`; empty when none.
-    std::string GetExampleWord(std::string_view character, std::string_view pinyin) const;
-    /// A random dictionary word of exactly `byteLength` bytes holding the character; empty
-    /// when there is none.
-    std::string PickRandomWord(std::string_view character, size_t byteLength) const;
+    /// The two-character dictionary words of a text, in order of first appearance.
+    std::vector<std::string> TwoCharacterWords(std::string_view text) const;
+    /// The two-character example word the copybooks show for a character, the same every
+    /// time: the first word of `lessonWords` that has the character, else the first of the
+    /// practice words (best for children first), else the most frequent dictionary word.
+    /// Words whose syllable at the character's place is `pinyin` are preferred throughout;
+    /// only when no word reads the character that way does any word with it serve. Empty
+    /// when no two-character word has the character.
+    std::string ChooseExampleWord(std::string_view character, std::string_view pinyin,
+                                  const std::vector<std::string>& lessonWords) const;
 
 private:
+    bool ReadsAs(const std::string& word, std::string_view character, std::string_view pinyin) const;
+
     const ReferenceLists& lists_;
     std::unordered_map<std::string_view, size_t> firstIndex_;
 };

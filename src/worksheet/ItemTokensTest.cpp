@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "testing/GbkLiteral.h"
+#include "text/Annotation.h"
+#include "text/Encoding.h"
 #include "text/Mask.h"
 #include "worksheet/AnnotatedList.h"
 #include "worksheet/ExampleWords.h"
@@ -103,25 +105,81 @@ TEST(MarkFlags, LongerMarkedWordsAreMaskedFirst) {
     EXPECT_TRUE(IsBlankCell(flags, 3));
 }
 
-TEST(ExampleWords, BasicPairsThenPinyinMatch) {
+// The sheets walk items in which digits are numerals with cells of their own; the blanks
+// must still fall on the marked words, on the fill-in items (BuildTokenList) and on the
+// annotated items of the look-pinyin sheet (SplitItems) alike.
+TEST(MarkFlags, BlanksStayOnTheMarkedWordsAroundDigitsAndLetters) {
+    const auto records = Records({"我", "们", "种", "下", "了", "棵", "西", "红", "柿", "苗", "二", "年", "级",
+                                  "班", "一", "三", "树", "零"});
+    const auto marks = G({"，", "。", "（", "）"});
+    const ItemPredicates is(records, marks);
+    const std::vector<std::string> none;
+    const PinyinSources sources{records, none, none, marks};
+    struct Case {
+        const char* text;
+        const char* marked;  // the marked items pane
+        const char* blanks;  // the items that become empty grids, in order
+    } cases[] = {
+        {"我们种下了12棵西红柿苗。", "西红柿", "西红柿"},
+        {"二年级（3）班种下了西红柿苗", "西红柿", "西红柿"},
+        {"种下了１２棵西红柿苗", "西红柿", "西红柿"},
+        {"abc西红柿 de苗", "西红柿", "西红柿"},
+        {"种了3棵 ab树\n10棵树", "树", "树树"},
+        {"我们种下了12棵西红柿苗，3棵苗", "西红柿\n12棵\n棵苗", "一二棵西红柿棵苗"},
+        {"二年级（3）班", "（3）班", "三班"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = gbk(c.text), pane = gbk(c.marked);
+        const auto flags = BuildMarkFlags(text, ReadMarkedItems(pane), is, marks);
+        const std::vector<std::string> itemLists[] = {*BuildTokenList(text, is, marks), *SplitItems(text, sources)};
+        for (const auto& items : itemLists) {
+            std::string blanks;
+            int known = -1;
+            for (const auto& item : items)
+                if (is.KnownCharacters(item) && IsBlankCell(flags, ++known)) blanks += item;
+            EXPECT_EQ(GbkToUtf8(blanks), c.blanks) << c.text << " / " << c.marked;
+        }
+    }
+}
+
+TEST(ExampleWords, LessonWordsThenPracticeWordsThenTheMostFrequent) {
     ReferenceLists lists;
-    lists.BasicWordPairs = G({"春", "春风", "春", "春天", "天", "天空"});
-    lists.PhraseWords = G({"大熊猫", "春天", "春风", "天空"});
-    lists.PhrasePinyins = G({"dà xióng māo", "chūn tiān", "chūn fēng", "tiān kōng"});
+    lists.WordSource = G({"春天", "大熊猫", "天空", "行人"});
+    // Longest first, then most frequent.
+    lists.PhraseWords = G({"大熊猫", "春天", "天空", "丝绦", "绦虫", "行人", "银行", "果子", "子弹", "结果"});
+    lists.PhrasePinyins = G({"dà xióng māo", "chūn tiān", "tiān kōng", "sī tāo", "tāo chóng", "xíng rén", "yín háng",
+                             "guǒ zi", "zǐ dàn", "jié guǒ"});
     ExampleWords words(lists);
     EXPECT_EQ(words.GetWordPinyin(gbk("春天")), gbk("chūn tiān")) << "without brackets";
-    EXPECT_EQ(words.GetExampleWord(gbk("春"), ""), gbk("春风"));
-    EXPECT_EQ(words.GetExampleWord(gbk("春"), gbk("tiān")), gbk("春天"));
-    EXPECT_EQ(words.GetExampleWord(gbk("春"), gbk("xià")), "");
-    EXPECT_EQ(words.PickRandomWord(gbk("熊"), 4), "");
-    EXPECT_EQ(words.PickRandomWord(gbk("空"), 4), gbk("天空"));
-
+    const auto lesson = words.TwoCharacterWords(gbk("碧玉妆成一树高，万条垂下绿丝绦。结果子，果子，a天空"));
+    EXPECT_EQ(lesson, G({"丝绦", "结果", "果子", "天空"})) << "pairs of characters only, once, in text order";
     struct Case {
+        const char* character;
+        const char* pinyin;
+        const char* word;
+    } cases[] = {
+        {"绦", "tāo", "丝绦"},   // the lesson's own word, not the dictionary's 绦虫
+        {"绦", "", "丝绦"},
+        {"子", "zi", "果子"},    // the lesson's word that reads 子 as the lesson does
+        {"子", "zǐ", "子弹"},    // no lesson or practice word reads zǐ: the dictionary's
+        {"天", "tiān", "天空"},  // the lesson's word before the practice word 春天
+        {"行", "xíng", "行人"},
+        {"行", "háng", "银行"},
+        {"熊", "xióng", ""},     // only a three-character word
+        {"果", "guǒ", "结果"},
+        {"果", "guō", "结果"},   // no word reads it so: the first with the character
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GbkToUtf8(words.ChooseExampleWord(gbk(c.character), gbk(c.pinyin), lesson)), c.word)
+            << c.character << c.pinyin;
+    EXPECT_EQ(GbkToUtf8(words.ChooseExampleWord(gbk("天"), gbk("tiān"), {})), "春天") << "the practice list's first";
+
+    struct SyllableCase {
         const char* pinyin;
         const char* first;
         const char* second;
-    } cases[] = {{"chūn tiān", "chūn", "tiān"}, {"zhuāng　zhòng", "zhuāng", "zhòng"}, {"a b", "a", "b"}};
-    for (const auto& c : cases) {
+    } syllableCases[] = {{"chūn tiān", "chūn", "tiān"}, {"zhuāng　zhòng", "zhuāng", "zhòng"}, {"a b", "a", "b"}};
+    for (const auto& c : syllableCases) {
         WordSyllables s = SplitWordSyllables(gbk(c.pinyin));
         EXPECT_EQ(s.first, gbk(c.first)) << c.pinyin;
         EXPECT_EQ(s.second, gbk(c.second)) << c.pinyin;

@@ -72,7 +72,8 @@ bool HasKnownCharacter(const CKadoHanZiApp& app) {
 /// 描红, 字帖 and 描红字帖 of the study tab work on the annotated list. The pane is read into
 /// the item lists, so readings the user settled there are the ones printed. An empty pane
 /// is filled in by annotating the lesson text into the lists.
-void PerCharacterCopybookCommand(CMainFrame& frame, ExportPipeline& pipeline, int studyMode, int jobKind) {
+void PerCharacterCopybookCommand(CMainFrame& frame, ExportPipeline& pipeline, int studyMode, int jobKind,
+                                 std::string& lessonText) {
     CKadoHanZiApp& app = frame.App();
     app.StudyMode = studyMode;
     if (!ListsFree(frame)) return;
@@ -96,6 +97,9 @@ void PerCharacterCopybookCommand(CMainFrame& frame, ExportPipeline& pipeline, in
     ItemLists items = ParseAnnotatedList(list);
     app.CharacterList = std::move(items.characters);
     app.PinyinList = std::move(items.pinyins);
+    // Example words come from the lesson first: the worksheet's text, and the lesson of 目录
+    // when the worksheet holds only the characters listed from it.
+    lessonText = frame.Services().worksheetLesson->GetText() + "\n" + app.LessonText;
     pipeline.StartExport(studyMode, jobKind);
 }
 
@@ -108,26 +112,31 @@ void RegisterCopybookCommands(CMainFrame& frame, ExportPipeline& pipeline) {
     // The name copybook's job reads the lesson text, which the command takes from its pane
     // before the job starts.
     auto nameText = std::make_shared<std::string>();
+    // The per-character copybooks' jobs read the lesson for its words in the same way.
+    auto lessonText = std::make_shared<std::string>();
     app.SetPreparationWork(JobKinds::WritingTracing, [&app] { PrepareTracingRows(app); });
     app.SetPreparationWork(JobKinds::FillIn, [&app] { PrepareFillIn(app); });
     app.SetPreparationWork(JobKinds::FillInAnswer, [&app] { PrepareFillInAnswer(app); });
-    app.SetPreparationWork(JobKinds::Copybook, [&app] { PrepareCopybook(app, CopybookStyle::Copybook); });
-    app.SetPreparationWork(JobKinds::StudyTracing, [&app] { PrepareCopybook(app, CopybookStyle::Tracing); });
-    app.SetPreparationWork(JobKinds::TracingCopybook, [&app] { PrepareCopybook(app, CopybookStyle::TracingGrid); });
+    app.SetPreparationWork(JobKinds::Copybook,
+                           [&app, lessonText] { PrepareCopybook(app, CopybookStyle::Copybook, *lessonText); });
+    app.SetPreparationWork(JobKinds::StudyTracing,
+                           [&app, lessonText] { PrepareCopybook(app, CopybookStyle::Tracing, *lessonText); });
+    app.SetPreparationWork(JobKinds::TracingCopybook,
+                           [&app, lessonText] { PrepareCopybook(app, CopybookStyle::TracingGrid, *lessonText); });
     app.SetPreparationWork(JobKinds::NameCopybook, [&app, nameText] { PrepareNameCopybook(app, *nameText); });
     app.SetPreparationWork(JobKinds::SentenceCopybook, [&app] { PrepareSentenceCopybook(app); });
 
     ExportPipeline* p = &pipeline;
     frame.SetCommandHandler(CommandIds::ID_TEXT_MIAOHONG, [&frame, p] { TracingRowsCommand(frame, *p); });
     frame.SetCommandHandler(CommandIds::ID_FILL_TEXT_CIYU, [&frame, p] { FillInCommand(frame, *p); });
-    frame.SetCommandHandler(CommandIds::ID_HANZI_MIAOHONG, [&frame, p] {
-        PerCharacterCopybookCommand(frame, *p, StudyModes::StudyTracing, JobKinds::StudyTracing);
+    frame.SetCommandHandler(CommandIds::ID_HANZI_MIAOHONG, [&frame, p, lessonText] {
+        PerCharacterCopybookCommand(frame, *p, StudyModes::StudyTracing, JobKinds::StudyTracing, *lessonText);
     });
-    frame.SetCommandHandler(CommandIds::ID_HANZI_CIZI_TIE, [&frame, p] {
-        PerCharacterCopybookCommand(frame, *p, StudyModes::Copybook, JobKinds::Copybook);
+    frame.SetCommandHandler(CommandIds::ID_HANZI_CIZI_TIE, [&frame, p, lessonText] {
+        PerCharacterCopybookCommand(frame, *p, StudyModes::Copybook, JobKinds::Copybook, *lessonText);
     });
-    frame.SetCommandHandler(CommandIds::ID_HANZI_ZTMH, [&frame, p] {
-        PerCharacterCopybookCommand(frame, *p, StudyModes::TracingCopybook, JobKinds::TracingCopybook);
+    frame.SetCommandHandler(CommandIds::ID_HANZI_ZTMH, [&frame, p, lessonText] {
+        PerCharacterCopybookCommand(frame, *p, StudyModes::TracingCopybook, JobKinds::TracingCopybook, *lessonText);
     });
     frame.SetCommandHandler(CommandIds::ID_NAME_ZITIE, [&frame, p, nameText] {
         frame.App().StudyMode = StudyModes::NameCopybook;

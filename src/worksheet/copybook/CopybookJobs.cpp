@@ -44,13 +44,15 @@ void WriteStrokeSteps(CKadoHanZiApp& app, const StrokeCounts& strokes, int i, co
                        TempImage(app.Paths(), PathId::TempStrokeImage, StrokeNo(i, j)));
 }
 
-/// The example word's two characters and two syllables. A word that is not exactly two
-/// characters writes nothing, so older files of these names stay.
-void WriteExampleWord(CKadoHanZiApp& app, const ExampleWords& words, int i, const std::string& character,
-                      const std::string& pinyin, const ImageChain& characterChain) {
-    std::string word = words.GetExampleWord(character, pinyin);
-    if (word.empty()) word = words.PickRandomWord(character, 4);
-    if (word.size() != 4 || !IsDoubleByteChar(word.substr(0, 2)) || !IsDoubleByteChar(word.substr(2, 2))) return;
+/// The example word's two characters and two syllables. Without a two-character word
+/// nothing is written, so older files of these names stay.
+void WriteExampleWord(CKadoHanZiApp& app, const ExampleWords& words, const std::vector<std::string>& lessonWords,
+                      int i, const std::string& character, const std::string& pinyin,
+                      const ImageChain& characterChain) {
+    // Chosen the same way every time, from the lesson first: a child learns 绦 from 丝绦 of
+    // the poem, not from a random dictionary word.
+    const std::string word = words.ChooseExampleWord(character, pinyin, lessonWords);
+    if (word.empty()) return;
     RunChain(app, word.substr(0, 2), HanZi(app, WordFirstNo(i)), characterChain);
     RunChain(app, word.substr(2, 2), HanZi(app, WordSecondNo(i)), characterChain);
     const WordSyllables syllables = SplitWordSyllables(words.GetWordPinyin(word));
@@ -98,9 +100,10 @@ void PrepareFillInAnswer(CKadoHanZiApp& app) {
     }
 }
 
-void PrepareCopybook(CKadoHanZiApp& app, CopybookStyle style) {
+void PrepareCopybook(CKadoHanZiApp& app, CopybookStyle style, std::string_view lessonText) {
     EnsureTempImageFolder(app);
     const ExampleWords words(app.Lists);
+    const std::vector<std::string> lessonWords = words.TwoCharacterWords(lessonText);
     const auto& pinyins = app.PinyinList;
     const auto& characters = app.CharacterList;
     const ImageChain& wordCharacter =
@@ -115,7 +118,7 @@ void PrepareCopybook(CKadoHanZiApp& app, CopybookStyle style) {
         const int n = static_cast<int>(i);
         RunChain(app, characters[i], HanZi(app, MainNo(n)), Chains::Model);
         if (style != CopybookStyle::Copybook) RunChain(app, characters[i], HanZi(app, TracingNo(n)), Chains::Tracing);
-        WriteExampleWord(app, words, n, characters[i], ItemAt(pinyins, i), wordCharacter);
+        WriteExampleWord(app, words, lessonWords, n, characters[i], ItemAt(pinyins, i), wordCharacter);
     }
     if (!app.UseStrokePictures) return;
     const StrokeCounts strokes = StrokeCounts::Load(app.Paths().Get(PathId::StrokeNames));

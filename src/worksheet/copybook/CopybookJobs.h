@@ -27,7 +27,9 @@ enum class CopybookStyle {
 void PrepareTracingRows(CKadoHanZiApp& app);                        // job 2
 void PrepareFillIn(CKadoHanZiApp& app);                             // job 9
 void PrepareFillInAnswer(CKadoHanZiApp& app);                       // job 109
-void PrepareCopybook(CKadoHanZiApp& app, CopybookStyle style);      // jobs 5, 6, 7
+/// Jobs 5, 6, 7. `lessonText` is the lesson the list was made from (read before the job
+/// started): its own words come first as example words.
+void PrepareCopybook(CKadoHanZiApp& app, CopybookStyle style, std::string_view lessonText = {});
 /// Job 10. `lessonText` is the worksheet's lesson text, read before the job started; an
 /// empty one gives the notice "请先导入文本！" and changes nothing.
 void PrepareNameCopybook(CKadoHanZiApp& app, std::string_view lessonText);

@@ -116,7 +116,7 @@ TEST(CopybookJobs, CopybooksWriteModelTracingCopyAndExampleWord) {
         EXPECT_EQ(ReadImage(f, "PinYin1"), "BLANK") << style << ": punctuation has no pinyin image";
         EXPECT_EQ(ReadImage(f, "HanZi0"), "MODEL-chun") << style;
         EXPECT_EQ(ReadImage(f, "HanZi0000"), c.tracing) << style;
-        // 春's basic word is 春天, chūn tiān.
+        // 春's first practice word is 春天, chūn tiān.
         EXPECT_EQ(ReadImage(f, "HanZi00000"), "GRAY-chun") << style;
         EXPECT_EQ(ReadImage(f, "HanZi01111"), c.wordSecond) << style;
         EXPECT_EQ(ReadImage(f, "PinYin00000"), "PNG-chun") << style;
@@ -127,8 +127,8 @@ TEST(CopybookJobs, CopybooksWriteModelTracingCopyAndExampleWord) {
 }
 
 TEST_F(CopybookJobsTest, ACharacterWithoutATwoCharacterWordKeepsWhatAnEarlierExportLeft) {
-    // 美 has no basic word and no two-character dictionary word; 熊's only words have three
-    // and two characters, the two-character 熊猫 is picked at random.
+    // 美 has no two-character word at all; 熊's two-character word 熊猫 comes from the
+    // dictionary.
     app.CharacterList = {gbk("美"), gbk("熊")};
     app.PinyinList = {gbk("měi"), gbk("xióng")};
     Leave("HanZi00000", "EARLIER");
