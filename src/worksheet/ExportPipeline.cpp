@@ -163,6 +163,8 @@ void ExportPipeline::OnExportWatch() {
     frame_.KillTimer(TimerIds::ExportWatch);
     if (!Judge(outcome, *run_)) return Finish();
     frame_.Services().fileManager->ShowItem(pdfPath_);
+    // The file manager may not come to the front (or not exist), so the name is said too.
+    app.PostNotice(3, Utf8ToGbk("已保存：" + SectionName(pdfPath_) + ".pdf"), 5);
     if (current_ && current_->answerJobKind != 0) StartAnswerSheet();
     else Finish();
 }

@@ -5,7 +5,8 @@
 ///   5100  waits for the temporary area, then for the preparation job; writes the page,
 ///         names the PDF, starts the converter
 ///   5200  watches the converter; once it has written the PDF, shows the file in the file
-///         manager and, for documents with an answer sheet, starts the answer job
+///         manager, posts "已保存：" and its name and, for documents with an answer sheet,
+///         starts the answer job
 ///   5300  waits for the answer job; writes the answer page
 ///   5400  starts the answer sheet's converter and watches it
 ///

@@ -114,6 +114,7 @@ TEST_F(ExportPipelineTest, LookPinyinWritesTheSheetShowsItAndConvertsTheAnswerSh
     EXPECT_EQ(app.MarkFlags.size(), 4u);
     const std::string sheet = Pdf("春天_看拼音写汉字");
     EXPECT_EQ(platform.fileManager.Shown(), std::vector<std::string>{sheet});
+    EXPECT_EQ(platform.subtitle.Text(), gbk("已保存：春天_看拼音写汉字.pdf")) << "the answer sheet posts nothing";
     EXPECT_EQ(Read(sheet), Converted(LookPinyinHtml(items)));
     EXPECT_EQ(Read(Pdf("春天_看拼音写汉字_参考答案")), Converted(SmallCharacterHtml(items)));
     EXPECT_EQ(app.JobKind, JobKinds::LookPinyinAnswer);
