@@ -11,7 +11,12 @@
 
 #include "cli/CliCommands.h"
 #include "shell/CommandIds.h"
+#include "text/Annotation.h"
 #include "text/Encoding.h"
+#include "text/Extraction.h"
+#include "text/GbkChars.h"
+#include "text/GbkSearch.h"
+#include "text/Trim.h"
 #include "worksheet/AnnotatedList.h"
 #include "worksheet/ItemPredicates.h"
 #include "worksheet/ItemTokens.h"
@@ -23,6 +28,7 @@ struct SheetKind {
     const char* name;
     int commandId;
     bool annotated;  ///< works on the annotated list, which the CLI fills by 注音 when not given
+    bool perCharacter = false;  ///< one row per character: made from the lesson's character list
 };
 
 constexpr SheetKind kSheetKinds[] = {
@@ -30,9 +36,9 @@ constexpr SheetKind kSheetKinds[] = {
     {"look-character", CommandIds::ID_PINYIN_MODE, true},
     {"tracing-rows", CommandIds::ID_TEXT_MIAOHONG, false},
     {"fill-in", CommandIds::ID_FILL_TEXT_CIYU, false},
-    {"tracing-copybook", CommandIds::ID_HANZI_MIAOHONG, true},
-    {"copybook", CommandIds::ID_HANZI_CIZI_TIE, true},
-    {"tracing-grid", CommandIds::ID_HANZI_ZTMH, true},
+    {"tracing-copybook", CommandIds::ID_HANZI_MIAOHONG, true, true},
+    {"copybook", CommandIds::ID_HANZI_CIZI_TIE, true, true},
+    {"tracing-grid", CommandIds::ID_HANZI_ZTMH, true, true},
     {"name", CommandIds::ID_NAME_ZITIE, false},
     {"sentence", CommandIds::ID_SENTENCE_ZITIE, false},
 };
@@ -40,7 +46,8 @@ constexpr SheetKind kSheetKinds[] = {
 struct ExportOptions {
     const SheetKind* kind = nullptr;
     std::string title, marksFile, annotatedFile, lessonFile;
-    bool ignorePolyphones = false, strokePictures = false;
+    bool titleGiven = false;
+    bool ignorePolyphones = false, strokePictures = false, asIs = false;
     std::optional<int> waitSeconds;
 };
 
@@ -60,6 +67,7 @@ bool ParseExportOptions(CliContext& c, ExportOptions& o, std::string& error) {
             if (!o.kind) return error = "unknown sheet kind: " + kind, false;
         } else if (a[i] == "--title") {
             if (!value(o.title)) return false;
+            o.titleGiven = true;
         } else if (a[i] == "--marks") {
             if (!value(o.marksFile)) return false;
         } else if (a[i] == "--annotated") {
@@ -76,6 +84,8 @@ bool ParseExportOptions(CliContext& c, ExportOptions& o, std::string& error) {
             o.ignorePolyphones = true;
         } else if (a[i] == "--stroke-pictures") {
             o.strokePictures = true;
+        } else if (a[i] == "--as-is") {
+            o.asIs = true;
         } else if (a[i].rfind("--", 0) == 0) {
             return error = "unknown option: " + a[i], false;
         } else if (o.lessonFile.empty()) {
@@ -86,6 +96,45 @@ bool ParseExportOptions(CliContext& c, ExportOptions& o, std::string& error) {
     }
     if (!o.kind) return error = "needs --sheet KIND", false;
     return true;
+}
+
+/// The title when none is given: the lesson's first non-empty line when it reads as a
+/// heading (at most 20 characters, no sentence end), else empty, which names the document
+/// by the time stamp. GBK.
+std::string DefaultTitle(const std::string& lesson) {
+    size_t from = 0;
+    std::string line;
+    while (line.empty() && from < lesson.size()) {
+        size_t end = lesson.find('\n', from);
+        if (end == std::string::npos) end = lesson.size();
+        line = Trim(std::string_view(lesson).substr(from, end - from));
+        from = end + 1;
+    }
+    if (line.empty() || CountCharacters(line) > 20) return {};
+    for (const char* end : {"。", "？", "！", "…", "；", ".", "?", "!", ";"})
+        if (Contains(line, Utf8ToGbk(end))) return {};
+    return line;
+}
+
+/// The annotated list of the copybooks made from a lesson: on the desktop the teacher first
+/// lists the lesson's characters (提取汉字) and makes the copybook from that list, so every
+/// known character comes once, in order of first appearance, with the reading it has there.
+std::string DistinctCharacterList(const std::string& lesson, const std::string& annotated,
+                                  const std::vector<std::string>& charInfoLines) {
+    const ItemLists items = ParseAnnotatedList(annotated);
+    std::string list;
+    for (const auto& character : ExtractCharacters(lesson, charInfoLines)) {
+        std::string pinyin;
+        for (size_t i = 0; i < items.characters.size() && pinyin.empty(); ++i)
+            if (items.characters[i] == character) pinyin = items.pinyins[i];
+        if (pinyin.empty()) {
+            // Not in a given list: all its readings, to be settled like any polyphone.
+            pinyin = Trim(GetReadings(charInfoLines, character));
+            ReplaceAll(pinyin, " ", "*");
+        }
+        list += character + "(" + pinyin + ")\n";
+    }
+    return list;
 }
 
 bool ExportTimersArmed(const FakeTimerHost& timers) {
@@ -127,7 +176,7 @@ int Export(CliContext& c) {
     if (!o.marksFile.empty() && !c.ReadFile(o.marksFile, marks)) return 2;
     if (!o.annotatedFile.empty() && !c.ReadFile(o.annotatedFile, annotated)) return 2;
     platform.worksheetLesson.SetText(lesson);
-    platform.worksheetTitle.SetText(Utf8ToGbk(o.title));
+    platform.worksheetTitle.SetText(o.titleGiven ? Utf8ToGbk(o.title) : DefaultTitle(lesson));
     platform.worksheetMarks.SetText(marks);
     platform.worksheetAnnotated.SetText(annotated);
     if (o.ignorePolyphones) session.App().IgnorePolyphones = true;
@@ -142,6 +191,15 @@ int Export(CliContext& c) {
             session.FlushNotices();
             return 1;
         }
+    }
+    if (o.kind->perCharacter && !o.asIs) {
+        const std::string list = DistinctCharacterList(lesson, platform.worksheetAnnotated.GetText(),
+                                                       session.App().Lists.CharInfoLines);
+        if (list.empty()) {
+            c.err << "shizitie-cli: export: the lesson has no known character\n";
+            return 1;
+        }
+        platform.worksheetAnnotated.SetText(list);
     }
     if (o.kind->commandId == CommandIds::ID_SENTENCE_ZITIE) {
         // 句子字帖 prints the items of the previous export; in one CLI run that is the lesson.
@@ -190,11 +248,13 @@ int Export(CliContext& c) {
 void AddExportCliCommands(CliCommandTable& table) {
     table["export"] = {
         "export --sheet KIND [--title T] [--marks FILE] [--annotated FILE] [--ignore-polyphones] "
-        "[--stroke-pictures] [--wait S] [LESSON]\n"
+        "[--stroke-pictures] [--as-is] [--wait S] [LESSON]\n"
         "                           worksheet PDFs of a lesson; prints each PDF's path (sheet, then answer).\n"
         "                           Waits up to S seconds (default 600) for another export of the program folder.\n"
         "                           KIND: look-pinyin look-character tracing-rows fill-in tracing-copybook\n"
-        "                           copybook tracing-grid name sentence",
+        "                           copybook tracing-grid name sentence. The last three make one row per\n"
+        "                           distinct character of the lesson unless --as-is; without --title the\n"
+        "                           title is the lesson's heading line, else the time stamp",
         Export};
 }
 

@@ -125,6 +125,56 @@ TEST(ExportCli, EveryKindWritesItsDocumentsOfTheSampleLesson) {
     }
 }
 
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// The stand-in converter copies the page, so the "PDF" is the page's HTML: a copybook row
+// ends in 12 grid images.
+TEST(ExportCli, CopybooksPrintEachCharacterOnceUnlessAsIs) {
+    FixtureFolder f = ExportFolder(kCopyingConverter);
+    const std::string lesson = "春天来了，\n春风吹来12。\n";
+    struct Case {
+        std::vector<std::string> args;
+        size_t rows;
+    } cases[] = {
+        {{"export", "--sheet", "copybook", "--ignore-polyphones"}, 6},  // 春 天 来 了 风 吹
+        {{"export", "--sheet", "tracing-grid", "--ignore-polyphones"}, 6},
+        {{"export", "--sheet", "copybook", "--ignore-polyphones", "--as-is"}, 8},  // 春 and 来 twice, 来12
+    };
+    for (const auto& c : cases) {
+        auto r = Cli(f, c.args, lesson);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string page = ReadAll(r.out.substr(0, r.out.size() - 1));
+        const size_t grids = Count(page, "HanZiGrid.png");
+        EXPECT_EQ(c.args[2] == "copybook" ? grids / 12 : grids / 7, c.rows) << c.args.back();
+    }
+}
+
+TEST(ExportCli, WithoutTitleAHeadingLineNamesTheDocument) {
+    FixtureFolder f = ExportFolder(kCopyingConverter);
+    const std::string folder = f.Path() + "ExportFileFolder/";
+    auto r = Cli(f, {"export", "--sheet", "tracing-rows"}, "\n  春风  \n春天来了。\n");
+    EXPECT_EQ(r.out, folder + "春风_汉字描红.pdf\n");
+    for (const char* lesson : {"春天来了。\n春风\n", "春天来了，春风吹来，春天来了，春风吹来，春天来了\n"}) {
+        r = Cli(f, {"export", "--sheet", "tracing-rows"}, lesson);
+        const std::string name = r.out.substr(folder.size());
+        EXPECT_EQ(name.size(), 14 + std::string("_汉字描红.pdf\n").size()) << "time stamp: " << r.out;
+        EXPECT_TRUE(std::all_of(name.begin(), name.begin() + 14, ::isdigit)) << r.out;
+    }
+    r = Cli(f, {"export", "--sheet", "tracing-rows", "--title", "", "--as-is"}, "春风\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("_汉字描红.pdf"), std::string::npos) << "an empty --title keeps the time stamp";
+    EXPECT_EQ(r.out.find("春风"), std::string::npos) << r.out;
+}
+
 TEST(ExportCli, UnsettledReadingsStopTheExportAndListTheLines) {
     FixtureFolder f = ExportFolder(kCopyingConverter);
     auto r = Cli(f, {"export", "--sheet", "look-character"}, "银行\n行\n");
