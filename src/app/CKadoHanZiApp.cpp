@@ -1,11 +1,39 @@
 #include "app/CKadoHanZiApp.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "imaging/CharacterCells.h"
 #include "store/CharacterRecords.h"
 #include "text/Encoding.h"
+#include "text/Trim.h"
 
 namespace szt {
 
 CKadoHanZiApp::CKadoHanZiApp(std::string programFolder) : paths_(std::move(programFolder)), store_(paths_), userWords_(paths_) {}
+CKadoHanZiApp::~CKadoHanZiApp() = default;
+
+bool CKadoHanZiApp::DrawFallbackCell(std::string_view key, const std::string& outputPath, int imageKind) {
+    const ImageStyle* style = StyleOfKind(imageKind);
+    const std::string text = Trim(key);
+    // "&" and "#" stand for a blank and a line break of the lesson, not for text to print.
+    if (!style || style->subject != Subject::Character || text.empty() || text == "&" || text == "#") return false;
+    std::lock_guard<std::mutex> lock(glyphsMutex_);
+    if (!glyphsOpened_) {
+        // The pinyin font the program ships is its Kai font too (楷体 resolves to it).
+        glyphs_ = CharacterGlyphs::Open(paths_.Get(PathId::PinyinFont), kCellSize);
+        glyphsOpened_ = true;
+    }
+    if (!glyphs_) return false;
+    const std::optional<std::string> png = DrawCharacterCell(*glyphs_, *style, GbkToUtf8(text));
+    if (!png) return false;
+    std::error_code ec;
+    std::filesystem::remove(outputPath, ec);
+    std::ofstream out(outputPath, std::ios::binary | std::ios::trunc);
+    out << *png;
+    out.close();
+    return static_cast<bool>(out);
+}
 
 LoadReport CKadoHanZiApp::LoadReferenceLists(ListSelection which) { return szt::LoadReferenceLists(paths_, Lists, which); }
 

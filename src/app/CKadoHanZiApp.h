@@ -5,6 +5,8 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +22,12 @@
 
 namespace szt {
 
+class CharacterGlyphs;
+
 class CKadoHanZiApp {
 public:
     explicit CKadoHanZiApp(std::string programFolder);
+    ~CKadoHanZiApp();
     CKadoHanZiApp(const CKadoHanZiApp&) = delete;
     CKadoHanZiApp& operator=(const CKadoHanZiApp&) = delete;
 
@@ -46,6 +51,11 @@ public:
         return store_.ExtractStrokeImage(key, outputPath);
     }
     bool WriteCharacterGif(std::string_view key) { return store_.WriteCharacterGif(key); }
+    /// Draws `key` (GBK) in the look of the character kind `imageKind` from the program's Kai
+    /// font to outputPath: the cell of a character that no store holds. False, writing
+    /// nothing, for pinyin kinds, for a blank or a line break, and when the font is missing
+    /// or lacks a character of the key.
+    bool DrawFallbackCell(std::string_view key, const std::string& outputPath, int imageKind);
     /// Sets PhrasePinyin and PhraseExplanation; both empty when the word is absent.
     void LookupPhrase(std::string_view word);
     int GetCharacterLevel(std::string_view character) { return store_.GetCharacterLevel(character); }
@@ -152,6 +162,9 @@ private:
     TempFolderLock tempLock_{paths_};
     ReferenceStore store_;
     UserWordStore userWords_;
+    std::mutex glyphsMutex_;
+    std::unique_ptr<CharacterGlyphs> glyphs_;  ///< opened at the first fallback cell
+    bool glyphsOpened_ = false;
     NoticeBoard notices_;
     JobRunner jobs_;
     std::map<int, Work> preparationWork_;

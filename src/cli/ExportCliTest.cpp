@@ -175,6 +175,37 @@ TEST(ExportCli, WithoutTitleAHeadingLineNamesTheDocument) {
     EXPECT_EQ(r.out.find("春风"), std::string::npos) << r.out;
 }
 
+// Every image a sheet names exists and is a PNG, also for characters that no image store of
+// the fixture holds (来 了 风 吹 绦): those cells are drawn from the Kai font.
+TEST(ExportCli, NoSheetReferencesAMissingImage) {
+    const char* font = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf";
+    if (!std::filesystem::exists(font)) GTEST_SKIP() << "LXGW WenKai is not installed";
+    for (const char* kind : {"look-pinyin", "look-character", "tracing-rows", "fill-in", "tracing-copybook", "copybook",
+                             "tracing-grid", "name", "sentence"}) {
+        FixtureFolder f = ExportFolder(kCopyingConverter);
+        std::filesystem::create_directories(f.Abs("AppData/Resource"));
+        std::filesystem::copy_file(font, f.Abs("AppData/Resource/HYPY.ttf"));
+        f.WriteLines("marks.txt", {"春风"});
+        auto r = Cli(f, {"export", "--sheet", kind, "--ignore-polyphones", "--stroke-pictures", "--marks",
+                         f.Abs("marks.txt")},
+                     "春天来了，风吹 绦。\n春风\n");
+        ASSERT_EQ(r.status, 0) << kind << ": " << r.err;
+        std::istringstream printed(r.out);
+        for (std::string sheet; std::getline(printed, sheet);) {
+            const std::string page = ReadAll(sheet);  // the stand-in converter copied the page
+            size_t images = 0;
+            for (size_t at = page.find("src=\""); at != std::string::npos; at = page.find("src=\"", at + 1)) {
+                std::string name = page.substr(at + 5, page.find('"', at + 5) - at - 5);
+                std::replace(name.begin(), name.end(), '\\', '/');
+                const std::string png = ReadAll(f.Abs("AppData/temp/" + name));
+                EXPECT_EQ(png.substr(0, 4), "\x89PNG") << kind << ": " << name;
+                ++images;
+            }
+            EXPECT_GT(images, 0u) << sheet;
+        }
+    }
+}
+
 TEST(ExportCli, UnsettledReadingsStopTheExportAndListTheLines) {
     FixtureFolder f = ExportFolder(kCopyingConverter);
     auto r = Cli(f, {"export", "--sheet", "look-character"}, "银行\n行\n");

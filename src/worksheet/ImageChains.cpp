@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "imaging/ImageStyles.h"
+#include "text/Trim.h"
+
 namespace szt {
 
 bool CopyStaticImage(const std::string& from, const std::string& to) {
@@ -13,7 +16,17 @@ bool CopyStaticImage(const std::string& from, const std::string& to) {
 bool RunChain(CKadoHanZiApp& app, std::string_view key, const std::string& outputPath, const ImageChain& chain) {
     for (int kind : chain.kinds)
         if (app.ExtractPngImage(key, outputPath, kind)) return true;
-    if (chain.finalCopy) CopyStaticImage(app.Paths().Get(*chain.finalCopy), outputPath);
+    if (chain.kinds.empty()) return false;
+    // Rare characters are missing from the stores: draw them rather than lose them.
+    if (app.DrawFallbackCell(key, outputPath, chain.kinds.front())) return false;
+    PathId copy = PathId::BlankPng;
+    if (chain.finalCopy) {
+        copy = *chain.finalCopy;
+    } else if (const ImageStyle* style = StyleOfKind(chain.kinds.front()); style && style->grid != Grid::None) {
+        const std::string item = Trim(key);
+        if (item != "&" && item != "#") copy = PathId::HanZiGridPng;  // a character the font cannot draw
+    }
+    CopyStaticImage(app.Paths().Get(copy), outputPath);
     return false;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-/// How a cell image is obtained: try image kinds in order, then, if the chain has one, copy
-/// a static image over the output. A chain without a final copy leaves no file when every
-/// kind fails (the extraction deletes an older file first).
+/// How a cell image is obtained: try image kinds in order; for a character that no store
+/// holds, draw its cell from the program's Kai font in the look of the chain's first kind;
+/// else copy the chain's static image over the output. A chain without one gets an empty
+/// grid (grid kinds) or blank.png, so no cell is ever left without a file: a sheet must not
+/// show a broken image.
 ///
 ///   RunChain(app, gbk("春"), TempImage(paths, PathId::TempHanZiImage, "3"), Chains::TracingOrGrid);
 #include <optional>
@@ -29,10 +31,13 @@ inline const ImageChain Dark{{200}, PathId::BlankPng};
 inline const ImageChain WordCharacter{{2, 201}, std::nullopt};
 /// …and on the plain copybook (job 5).
 inline const ImageChain CopybookWordCharacter{{2}, PathId::HanZiGridPng};
+/// The text of the fill-in sheet (job 9) and its answer sheet (job 109).
+inline const ImageChain FillInText{{201}, std::nullopt};
+inline const ImageChain FillInAnswerLight{{201}, PathId::BlankPng};
+inline const ImageChain FillInAnswerDark{{200}, PathId::BlankPng};
 }  // namespace Chains
 
-/// True when an image kind gave the file; false when the final copy was used or nothing was
-/// written.
+/// True when an image kind gave the file; false when the cell was drawn or copied.
 bool RunChain(CKadoHanZiApp& app, std::string_view key, const std::string& outputPath, const ImageChain& chain);
 
 /// The stroke picture of `key` (a character and its step number), else a copy of blank.png.

@@ -82,7 +82,7 @@ void PrepareFillIn(CKadoHanZiApp& app) {
         const bool isKnown = is.KnownCharacters(characters[i]);
         if (isKnown) ++known;
         if (isKnown && IsBlankCell(app.MarkFlags, known)) CopyStaticImage(app.Paths().Get(PathId::HanZiGridPng), hanzi);
-        else app.ExtractPngImage(characters[i], hanzi, 201);
+        else RunChain(app, characters[i], hanzi, Chains::FillInText);
     }
 }
 
@@ -95,8 +95,8 @@ void PrepareFillInAnswer(CKadoHanZiApp& app) {
         const std::string hanzi = HanZi(app, MainNo(static_cast<int>(i)));
         const bool isKnown = is.KnownCharacters(characters[i]);
         if (isKnown) ++known;
-        const int kind = isKnown && IsBlankCell(app.MarkFlags, known) ? 200 : 201;
-        if (!app.ExtractPngImage(characters[i], hanzi, kind)) CopyStaticImage(app.Paths().Get(PathId::BlankPng), hanzi);
+        const bool blank = isKnown && IsBlankCell(app.MarkFlags, known);
+        RunChain(app, characters[i], hanzi, blank ? Chains::FillInAnswerDark : Chains::FillInAnswerLight);
     }
 }
 

@@ -1,11 +1,8 @@
 #pragma once
-/// Draws the cells of the image stores: a glyph as a coverage mask, a writing grid as a
-/// line mask, and the two combined into a small-palette image in the colours of a style.
-///
-/// Characters are placed by the ink box of a square reference character (国), not by their
-/// own ink, so 一 stays on the middle line and punctuation keeps its place in the cell.
-/// Pinyin sits on the third line of the four-line grid with its x-height filling the middle
-/// band, as in a textbook.
+/// Paints the glyphs of the image stores with Qt, as coverage masks for the cell
+/// composition. Characters are placed by the rules of GlyphPlacement. Pinyin sits on the
+/// third line of the four-line grid with its x-height filling the middle band, as in a
+/// textbook.
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -15,14 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "PngEncoder.h"
+#include "imaging/CellComposition.h"
 
 namespace szt::datagen {
-
-enum class Grid { None, Tian, Mi, FourLine };
-
-/// One byte per pixel: 1 where a grid line is, 0 elsewhere.
-std::vector<uint8_t> GridMask(Grid grid, int width, int height);
 
 class CharacterRasterizer {
 public:
@@ -51,25 +43,19 @@ private:
     double baseline_;
 };
 
-struct CellColours {
-    Rgb background{255, 255, 255};
-    Rgb grid{0, 0, 0};
-    Rgb ink{0, 0, 0};
-};
+/// A Grayscale8 mask as the composition reads it.
+inline MaskView ViewOf(const QImage& mask) { return {mask.constBits(), static_cast<int>(mask.bytesPerLine())}; }
 
-/// The glyph over the grid in 16 colours: background, grid, and 7 coverage steps of ink over
-/// each. `mask` may be null (an empty cell).
+/// ComposeCell over a painted mask (may be null: an empty cell).
 PaletteImage ComposeCell(const QImage* mask, const std::vector<uint8_t>& grid, int width, int height,
                          const CellColours& colours);
 
-/// A whole-image colour layer: every pixel of `image` whose coverage in `mask` is not zero is
+/// A painted colour layer: every pixel of the image whose coverage in `mask` is not zero is
 /// replaced by ink of that coverage. Used to stack stroke layers of different colours.
 struct Layer {
     const QImage* mask;
     Rgb ink;
 };
-/// Layers over background and grid; where layers overlap the one covering most wins (the later
-/// on a tie). Coverage is shown in `steps` levels.
 PaletteImage ComposeLayers(const std::vector<Layer>& layers, const std::vector<uint8_t>& grid, int width, int height,
                            Rgb background, Rgb gridColour, int steps = 7);
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ImageStyles.h"
+#include "imaging/ImageStyles.h"
 
 namespace szt::datagen {
 namespace {

@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "CellPainter.h"
-#include "ImageStyles.h"
+#include "imaging/ImageStyles.h"
 #include "StrokePictures.h"
 #include "text/Encoding.h"
 

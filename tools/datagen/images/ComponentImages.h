@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "PngEncoder.h"
+#include "imaging/PngEncoder.h"
 
 namespace szt::datagen {
 

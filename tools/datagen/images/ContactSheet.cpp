@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ImageStyles.h"
+#include "imaging/ImageStyles.h"
 #include "MoviePainter.h"
 #include "StrokeMovie.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PngEncoder.h"
+#include "imaging/PngEncoder.h"
 
 namespace szt::datagen {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "CharacterSet.h"
-#include "ImageStyles.h"
+#include "imaging/ImageStyles.h"
 #include "StrokeMovie.h"
 #include "StrokeSource.h"
 #include "UnihanTables.h"

@@ -18,7 +18,7 @@
 #include "CharacterSet.h"
 #include "ComponentImages.h"
 #include "GifEncoder.h"
-#include "ImageStyles.h"
+#include "imaging/ImageStyles.h"
 #include "StaticAssets.h"
 #include "StrokePictures.h"
 #include "StrokeSource.h"
@@ -162,7 +162,7 @@ BuildReport BuildImageStores(const ImageSources& sources, const QString& program
                 for (const ImageStyle* style : charStyles) {
                     const QImage& mask = style->bold ? boldMasks[i] : regularMasks[i];
                     pngs.push_back(EncodePng(ComposeCell(&mask, style->grid == Grid::None ? none : tian, kCellSize,
-                                                         kCellSize, {kPaper, kGridRed, style->ink})));
+                                                         kCellSize, ColoursOf(*style))));
                 }
                 return pngs;
             }, [&](size_t i, const std::vector<std::string>& pngs) {

@@ -1,4 +1,4 @@
-#include "PngEncoder.h"
+#include "imaging/PngEncoder.h"
 
 #include <QImage>
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "CellPainter.h"
-#include "ImageStyles.h"
+#include "imaging/ImageStyles.h"
 #include "StrokeMovie.h"
 
 namespace szt::datagen {

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "CellPainter.h"
-#include "ImageStyles.h"
+#include "imaging/ImageStyles.h"
 #include "StrokeSource.h"
 
 namespace szt::datagen {

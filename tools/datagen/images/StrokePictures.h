@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "PngEncoder.h"
+#include "imaging/PngEncoder.h"
 #include "StrokeMovie.h"
 
 namespace szt::datagen {

@@ -1,10 +1,10 @@
-#include "PngEncoder.h"
+#include "imaging/PngEncoder.h"
 
 #include <png.h>
 
 #include <stdexcept>
 
-namespace szt::datagen {
+namespace szt {
 namespace {
 
 int BitDepthFor(size_t colours) {
@@ -68,4 +68,4 @@ std::string EncodePng(const PaletteImage& image) {
     return out;
 }
 
-}  // namespace szt::datagen
+}  // namespace szt

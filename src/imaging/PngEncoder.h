@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace szt::datagen {
+namespace szt {
 
 struct Rgb {
     uint8_t r = 0, g = 0, b = 0;
@@ -26,4 +26,4 @@ struct PaletteImage {
 /// The PNG file of `image`; throws std::runtime_error when the image is inconsistent.
 std::string EncodePng(const PaletteImage& image);
 
-}  // namespace szt::datagen
+}  // namespace szt

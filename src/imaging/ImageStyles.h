@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "CellPainter.h"
+#include "imaging/CellComposition.h"
 
-namespace szt::datagen {
+namespace szt {
 
 enum class Subject { Character, Pinyin };
 
@@ -21,6 +21,9 @@ struct ImageStyle {
 
 /// The PNG kinds (every kind of the table except the stroke movies of kind 1000).
 const std::vector<ImageStyle>& ImageStyles();
+
+/// The style of an image kind; null for a kind without PNG images.
+const ImageStyle* StyleOfKind(int kind);
 
 /// Colours shared by the cells and the static grids, so an empty grid lines up with a
 /// character cell on the page.
@@ -37,4 +40,7 @@ inline constexpr int kPinyinWidth = 224;
 inline constexpr int kPinyinHeight = 112;
 inline constexpr int kStepSize = 112;
 
-}  // namespace szt::datagen
+/// The colours a cell of `style` is composed in: paper, the red grid, the style's ink.
+inline CellColours ColoursOf(const ImageStyle& style) { return {kPaper, kGridRed, style.ink}; }
+
+}  // namespace szt

@@ -1,6 +1,6 @@
-#include "ImageStyles.h"
+#include "imaging/ImageStyles.h"
 
-namespace szt::datagen {
+namespace szt {
 
 const std::vector<ImageStyle>& ImageStyles() {
     static constexpr Rgb kBlack{0, 0, 0};
@@ -30,4 +30,10 @@ const std::vector<ImageStyle>& ImageStyles() {
     return styles;
 }
 
-}  // namespace szt::datagen
+const ImageStyle* StyleOfKind(int kind) {
+    for (const ImageStyle& style : ImageStyles())
+        if (style.kind == kind) return &style;
+    return nullptr;
+}
+
+}  // namespace szt
