@@ -81,6 +81,44 @@ size_t FindNoCase(std::string_view haystack, std::string_view needle) {
     return it == haystack.end() ? std::string_view::npos : static_cast<size_t>(it - haystack.begin());
 }
 
+// How the worksheet pages fall on paper. The sheet is centred between the margins. A cell
+// row never splits, and a row of pinyin (or of stroke pictures) stays on the page of the
+// characters it belongs to, as does the spacer row above it. Table sheets carry their rows
+// as <tr>; the copybooks are lines of images ended by <br>, which the script gathers into one
+// block per line, a pinyin line together with the character line below it.
+constexpr std::string_view kSheetLayout =
+    "body { width: fit-content; margin: 0 auto; }\n"
+    "tr, div.sheet-row { break-inside: avoid; }\n"
+    "tr:has(img[height=\"8px\"]), tr:has(img[src*=\"PinYin\"]):has(+ tr img[src*=\"HanZi\"]) "
+    "{ break-after: avoid; }\n"
+    "</style>\n"
+    "<script>\n"
+    "document.addEventListener(\"DOMContentLoaded\", function () {\n"
+    "  var body = document.body;\n"
+    "  if (!body || body.getElementsByTagName(\"table\").length) return;\n"
+    "  var lines = [], line = [];\n"
+    "  Array.prototype.slice.call(body.childNodes).forEach(function (node) {\n"
+    "    line.push(node);\n"
+    "    if (node.nodeName === \"BR\") { lines.push(line); line = []; }\n"
+    "  });\n"
+    "  if (line.length) lines.push(line);\n"
+    "  function isHead(nodes) {\n"
+    "    var images = nodes.filter(function (n) { return n.nodeName === \"IMG\"; });\n"
+    "    return images.length > 0 && images.every(function (i) {\n"
+    "      return /PinYin|BiHua/.test(i.getAttribute(\"src\") || \"\");\n"
+    "    });\n"
+    "  }\n"
+    "  for (var k = 0; k < lines.length; ++k) {\n"
+    "    var nodes = lines[k];\n"
+    "    if (isHead(nodes) && k + 1 < lines.length) nodes = nodes.concat(lines[++k]);\n"
+    "    var row = document.createElement(\"div\");\n"
+    "    row.className = \"sheet-row\";\n"
+    "    body.insertBefore(row, nodes[0]);\n"
+    "    nodes.forEach(function (n) { row.appendChild(n); });\n"
+    "  }\n"
+    "});\n"
+    "</script>\n";
+
 }  // namespace
 
 std::string MarginBoxContent(std::string_view text) {
@@ -115,7 +153,7 @@ std::string BuildPageStyle(const ConverterOptions& o) {
            // Worksheet pages are laid out for the classic converter, which gives a page one CSS
            // pixel per point: a row of 15 cells of 56 pixels fits across A4. Scaling by 72/96
            // keeps those rows whole instead of letting them wrap.
-           "html { zoom: 0.75; }\n</style>\n";
+           "html { zoom: 0.75; }\n" + std::string(kSheetLayout);
 }
 
 std::string PageTitleElement(std::string_view text) {

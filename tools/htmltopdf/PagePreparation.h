@@ -20,7 +20,9 @@ namespace szt {
 ///   MarginBoxContent("p[page]/[topage]") == "\"p\" counter(page) \"/\" counter(pages)"
 std::string MarginBoxContent(std::string_view text);
 
-/// The complete `<style>` element, ending in a line break.
+/// The complete `<style>` element, with the rules that keep worksheet rows whole and their
+/// pinyin with them and centre the sheet, followed by the `<script>` that gathers the image
+/// lines of a copybook into rows for those rules; ASCII, ending in a line break.
 std::string BuildPageStyle(const ConverterOptions& options);
 
 /// A `<title>` element for `text` (UTF-8), ending in a line break; characters beyond ASCII

@@ -53,7 +53,18 @@ TEST(PagePreparation, StyleForTheExportCommandLine) {
               " vertical-align: top; padding-top: 0mm; }\n"
               "}\n"
               "html { zoom: 0.75; }\n"
-              "</style>\n");
+              "body { width: fit-content; margin: 0 auto; }\n"
+              "tr, div.sheet-row { break-inside: avoid; }\n"
+              "tr:has(img[height=\"8px\"]), tr:has(img[src*=\"PinYin\"]):has(+ tr img[src*=\"HanZi\"])"
+              " { break-after: avoid; }\n"
+              "</style>\n"
+              "<script>\n" +
+                  BuildPageStyle(ExportOptions()).substr(BuildPageStyle(ExportOptions()).find("<script>\n") + 9));
+    // The script only gathers the lines of a copybook into rows for the rules above.
+    const std::string style = BuildPageStyle(ExportOptions());
+    EXPECT_NE(style.find("row.className = \"sheet-row\";"), std::string::npos);
+    EXPECT_TRUE(std::all_of(style.begin(), style.end(), [](char c) { return c > 0; })) << "ASCII only";
+    EXPECT_TRUE(style.ends_with("</script>\n"));
 }
 
 TEST(PagePreparation, RuleSpansTheBandAndFontAndSpacingAreHonoured) {

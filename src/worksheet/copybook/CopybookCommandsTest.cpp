@@ -271,7 +271,6 @@ TEST_F(CopybookExportTest, EveryDocumentWritesItsPageAndItsNamedPdf) {
         EXPECT_EQ(Page(), c.page) << c.id;
         EXPECT_EQ(ReadFile(f.Abs("ExportFileFolder/") + c.pdf), "%PDF-1.4 fake\n%%EOF\n") << c.id << " " << c.pdf;
     }
-    EXPECT_EQ(ReadFile(f.Abs("AppData/temp/png/9999.png")), "BLANK") << "the tracing copybook's gap";
     EXPECT_EQ(ReadFile(f.Abs("AppData/temp/png/HanZiGeBlank.png")), "GRID");
 }
 

@@ -39,8 +39,6 @@ std::string WriteCopybookPage(CKadoHanZiApp& app) {
 }
 
 std::string WriteTracingCopybookPage(CKadoHanZiApp& app) {
-    // The gap every 14 characters refers to an image no job writes: a blank stands in.
-    CopyStaticImage(app.Paths().Get(PathId::BlankPng), app.Paths().Get(PathId::TempPngFolder) + "9999.png");
     const CurrentRules current(app);
     return copybook::TracingCopybookHtml(app.CharacterList, current.rules, app.UseStrokePictures);
 }

@@ -12,7 +12,6 @@ namespace szt {
 std::string WriteTracingRowsPage(CKadoHanZiApp& app);           // job 2
 std::string WriteFillInPage(CKadoHanZiApp& app);                // job 9
 std::string WriteCopybookPage(CKadoHanZiApp& app);              // job 5
-/// Also puts the blank gap image 9999.png into the temporary image folder.
 std::string WriteTracingCopybookPage(CKadoHanZiApp& app);       // job 6
 /// Also copies the empty grid to HanZiGeBlank.png in the temporary image folder.
 std::string WriteTracingGridCopybookPage(CKadoHanZiApp& app);   // job 7

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kRowCells = 16;
 constexpr int kPairsPerRow = 8;
-constexpr int kCharactersBetweenGaps = 14;
 
 bool IsLineBreak(std::string_view item) { return item == "#"; }
 
@@ -123,33 +122,30 @@ std::string CopybookHtml(const std::vector<std::string>& items, const ItemRules&
 }
 
 std::string TracingCopybookHtml(const std::vector<std::string>& items, const ItemRules& rules, bool strokePictures) {
+    // No gap image every 14 characters: it was a page break for a converter that could not
+    // keep rows together, and on paper it is only a blank band. The converter keeps each
+    // character's lines on one page instead.
     std::string body;
-    int counter = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         if (!rules.isKnownCharacters(items[i])) continue;
         const int index = static_cast<int>(i);
-        ++counter;
         body += CharacterBlock(index, items[i], rules, strokePictures);
         body += Repeat(Line(kHanZiImage, TracingNo(index)), 12);
         body += kBr;
-        if (counter % kCharactersBetweenGaps == 0) body += Line(kTracingGapImage) + std::string(kBr);
     }
     return FlowPage(body);
 }
 
 std::string TracingGridCopybookHtml(const std::vector<std::string>& items, const ItemRules& rules,
                                     bool strokePictures) {
-    std::string body;
-    int counter = 0;
+    std::string body;  // without the gap image, as above
     for (size_t i = 0; i < items.size(); ++i) {
         if (!IsWritable(items[i], rules)) continue;
         const int index = static_cast<int>(i);
-        ++counter;
         body += CharacterBlock(index, items[i], rules, strokePictures);
         body += Repeat(Line(kGridImage), 2);
         body += TracingAndGridPairs(index, 5);
         body += kBr;
-        if (counter % kCharactersBetweenGaps == 0) body += Line(kGridGapImage) + std::string(kBr);
     }
     body += kBr;
     return FlowPage(body);

@@ -28,9 +28,9 @@ std::string TracingRowsHtml(const std::vector<std::string>& items);
 std::string FillInHtml(const std::vector<std::string>& items);
 /// 字帖: per character its head and 12 empty grids.
 std::string CopybookHtml(const std::vector<std::string>& items, const ItemRules& rules, bool strokePictures);
-/// 描红 of the study tab: per known character its head and 12 tracing copies; a gap every 14.
+/// 描红 of the study tab: per known character its head and 12 tracing copies.
 std::string TracingCopybookHtml(const std::vector<std::string>& items, const ItemRules& rules, bool strokePictures);
-/// 描红字帖: per character its head, 2 grids and 5 pairs of tracing copy and grid; a gap every 14.
+/// 描红字帖: per character its head, 2 grids and 5 pairs of tracing copy and grid.
 std::string TracingGridCopybookHtml(const std::vector<std::string>& items, const ItemRules& rules,
                                     bool strokePictures);
 /// 强化字帖: a name of up to four characters.

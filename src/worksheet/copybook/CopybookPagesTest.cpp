@@ -16,7 +16,7 @@ namespace {
 //   tr /tr br        row open, row close, line break
 //   C3 c3 S G        character cell (56 px), small character cell (28 px), spacer cell, grid cell
 //   p3 h0003 b30001  pinyin, character and stroke images with that number string
-//   g gap blank      grid image, the tracing copybook's gap, the tracing-grid copybook's gap
+//   g                grid image
 //   X*5              token X five times
 const std::string kHead =
     "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=GB2312\"/>\n</head>\n<body>\n";
@@ -31,8 +31,6 @@ std::string ExpandOne(const std::string& token) {
         {"S", "<td><img src=\".\\Blank.png\" width=56px height=8px /></td>\n"},
         {"G", "<td><img src=\".\\HanZiGrid.png\" width=56px height=56px /></td>\n"},
         {"g", "<img src=\".\\HanZiGrid.png\" width=56px height=56px />\n"},
-        {"gap", "<img src=\".\\png\\9999.png\" width=56px height=56px />\n"},
-        {"blank", "<img src=\".\\Blank.png\" width=56px height=56px /> \n"},
     };
     if (auto it = fixed.find(token); it != fixed.end()) return it->second;
     const std::string n = token.substr(1);
@@ -167,33 +165,26 @@ TEST(CopybookPagesTest, CopybookSkipsPunctuationAndLineBreaksAndShowsStrokesOnly
     EXPECT_EQ(CopybookHtml({}, Rules(), false), Flow("br"));
 }
 
-TEST(CopybookPagesTest, TracingCopybookCountsOnlyKnownCharactersTowardsTheGap) {
-    // 15 characters with a comma and a blank among them: the gap follows the 14th character.
+// Neither tracing copybook writes a gap image every 14 characters: on paper it only left a
+// blank band, and the converter keeps rows together by itself.
+TEST(CopybookPagesTest, TracingCopybookGivesEveryKnownCharacterARowWithoutGaps) {
     const std::vector<std::string> items = With(Characters(15), {{3, gbk("，")}, {7, "&"}});
     std::string tokens;
-    int counter = 0;
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         if (i == 3 || i == 7) continue;
         const std::string four = (i < 10 ? "h000" : "h00") + std::to_string(i);
         tokens += Block(i) + four + "*12 br ";
-        if (++counter == 14) tokens += "gap br ";
     }
     EXPECT_EQ(TracingCopybookHtml(items, Rules(), false), Flow(tokens));
-    EXPECT_EQ(counter, 15);
-    EXPECT_NE(Flow(tokens).find("9999.png\" width=56px height=56px />\n<br>\n<img src=\".\\png\\PinYin16.png"),
-              std::string::npos)
-        << "the gap comes right after item 15, the 14th known character";
 }
 
-TEST(CopybookPagesTest, TracingGridCopybookCountsBlanksButNotPunctuation) {
-    // 13 characters, a blank, a comma, one more character: the blank is the 14th counted item.
+TEST(CopybookPagesTest, TracingGridCopybookSkipsPunctuationWithoutGaps) {
     const std::vector<std::string> items = With(Characters(14), {{13, "&"}, {14, gbk("，")}});
     std::string tokens;
     for (int i = 0; i < 16; ++i) {
         if (i == 14) continue;
         const std::string four = (i < 10 ? "h000" : "h00") + std::to_string(i);
         tokens += Block(i) + "g g " + four + " g " + four + " g " + four + " g " + four + " g " + four + " g br ";
-        if (i == 13) tokens += "blank br ";
     }
     EXPECT_EQ(TracingGridCopybookHtml(items, Rules(), false), Flow(tokens + "br"));
     EXPECT_EQ(TracingGridCopybookHtml({gbk("春")}, Rules(), true),

@@ -21,11 +21,6 @@ inline constexpr std::string_view kPinYinImage = R"(<img src=".\png\PinYinTempNo
 inline constexpr std::string_view kStrokeImage = R"(<img src=".\png\BiHuaTempNo.png" width=28px height=28px />)";
 inline constexpr std::string_view kHanZiImage = R"(<img src=".\png\HanZiTempNo.png" width=56px height=56px />)";
 inline constexpr std::string_view kGridImage = R"(<img src=".\HanZiGrid.png" width=56px height=56px />)";
-/// The gap after every 14 characters of the tracing copybook; the image is a blank that the
-/// page builder puts into the temporary image folder.
-inline constexpr std::string_view kTracingGapImage = R"(<img src=".\png\9999.png" width=56px height=56px />)";
-/// The same gap in the tracing-grid copybook; this literal has always ended with a blank.
-inline constexpr std::string_view kGridGapImage = R"(<img src=".\Blank.png" width=56px height=56px /> )";
 
 /// The empty grid cell of the paired-grid table.
 inline constexpr std::string_view kGridCell = R"(<td><img src=".\HanZiGrid.png" width=56px height=56px /></td>)";
