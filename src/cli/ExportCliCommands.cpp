@@ -6,6 +6,7 @@
 #include <optional>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -121,18 +122,27 @@ std::string DefaultTitle(const std::string& lesson) {
 /// known character comes once, in order of first appearance, with the reading it has there.
 std::string DistinctCharacterList(const std::string& lesson, const std::string& annotated,
                                   const std::vector<std::string>& charInfoLines) {
-    const ItemLists items = ParseAnnotatedList(annotated);
+    // The first line of each item, as written: a reading still to be settled keeps its "*".
+    std::map<std::string, std::string> firstLine;
+    size_t from = 0;
+    while (from < annotated.size()) {
+        size_t end = annotated.find('\n', from);
+        if (end == std::string::npos) end = annotated.size();
+        const std::string line = Trim(std::string_view(annotated).substr(from, end - from));
+        from = end + 1;
+        const size_t open = line.find('(');
+        if (open != std::string::npos && open > 0) firstLine.emplace(Trim(line.substr(0, open)), line);
+    }
     std::string list;
     for (const auto& character : ExtractCharacters(lesson, charInfoLines)) {
-        std::string pinyin;
-        for (size_t i = 0; i < items.characters.size() && pinyin.empty(); ++i)
-            if (items.characters[i] == character) pinyin = items.pinyins[i];
-        if (pinyin.empty()) {
-            // Not in a given list: all its readings, to be settled like any polyphone.
-            pinyin = Trim(GetReadings(charInfoLines, character));
-            ReplaceAll(pinyin, " ", "*");
+        if (auto it = firstLine.find(character); it != firstLine.end()) {
+            list += it->second + "\n";
+            continue;
         }
-        list += character + "(" + pinyin + ")\n";
+        // Not in a given list: all its readings, to be settled like any polyphone.
+        std::string readings = Trim(GetReadings(charInfoLines, character));
+        ReplaceAll(readings, " ", "*");
+        list += character + "(" + readings + ")\n";
     }
     return list;
 }

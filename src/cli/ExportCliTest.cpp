@@ -156,6 +156,9 @@ TEST(ExportCli, CopybooksPrintEachCharacterOnceUnlessAsIs) {
         const size_t grids = Count(page, "HanZiGrid.png");
         EXPECT_EQ(c.args[2] == "copybook" ? grids / 12 : grids / 7, c.rows) << c.args.back();
     }
+    auto r = Cli(f, {"export", "--sheet", "copybook"}, lesson);
+    EXPECT_EQ(r.status, 1) << "the list keeps the readings still to be settled";
+    EXPECT_NE(r.err.find("  了(le*liǎo)\n"), std::string::npos) << r.err;
 }
 
 TEST(ExportCli, WithoutTitleAHeadingLineNamesTheDocument) {
