@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "imaging/ImageStyles.h"
-#include "text/Trim.h"
 
 namespace szt {
 
@@ -19,14 +17,9 @@ bool RunChain(CKadoHanZiApp& app, std::string_view key, const std::string& outpu
     if (chain.kinds.empty()) return false;
     // Rare characters are missing from the stores: draw them rather than lose them.
     if (app.DrawFallbackCell(key, outputPath, chain.kinds.front())) return false;
-    PathId copy = PathId::BlankPng;
-    if (chain.finalCopy) {
-        copy = *chain.finalCopy;
-    } else if (const ImageStyle* style = StyleOfKind(chain.kinds.front()); style && style->grid != Grid::None) {
-        const std::string item = Trim(key);
-        if (item != "&" && item != "#") copy = PathId::HanZiGridPng;  // a character the font cannot draw
-    }
-    CopyStaticImage(app.Paths().Get(copy), outputPath);
+    // A blank rather than an empty grid where the chain names no image: on a fill-in sheet an
+    // empty grid asks for a character to be written.
+    CopyStaticImage(app.Paths().Get(chain.finalCopy.value_or(PathId::BlankPng)), outputPath);
     return false;
 }
 

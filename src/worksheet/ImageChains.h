@@ -1,9 +1,8 @@
 #pragma once
 /// How a cell image is obtained: try image kinds in order; for a character that no store
 /// holds, draw its cell from the program's Kai font in the look of the chain's first kind;
-/// else copy the chain's static image over the output. A chain without one gets an empty
-/// grid (grid kinds) or blank.png, so no cell is ever left without a file: a sheet must not
-/// show a broken image.
+/// else copy the chain's static image over the output, or blank.png for a chain without
+/// one. No cell is ever left without a file: a sheet must not show a broken image.
 ///
 ///   RunChain(app, gbk("春"), TempImage(paths, PathId::TempHanZiImage, "3"), Chains::TracingOrGrid);
 #include <optional>

@@ -73,7 +73,7 @@ TEST_F(SheetJobsTest, LookCharacterSheetAndTheAnswers) {
             {"PinYin4.png", "PYGRID"},
             {"HanZi0.png", "GRAY-chun"},
             {"HanZi1.png", "BOOKGRAY-tian"},
-            {"HanZi3.png", "<none>"}});  // the tracing chain has no final copy; the old file is gone
+            {"HanZi3.png", "BLANK"}});  // no image and no font to draw it: a blank, never a broken image
     EXPECT_EQ(app.Notices().TakeNotice()->text, gbk("正在准备数据：80%"));
     PrepareLookCharacterAnswer(app);
     Expect({{"PinYin0.png", "PNG-chun"}, {"PinYin2.png", "BLANK"}, {"PinYin3.png", "SHOW-lai"}});

@@ -72,16 +72,34 @@ TEST_F(CopybookJobsTest, TracingRowsUseTheGrayStoresAndLeaveNoOldImageBehind) {
     app.CharacterList = {gbk("春"), gbk("天"), gbk("，"), "#"};
     Leave("HanZi3", "OLD");
     PrepareTracingRows(app);
-    ExpectImages({{"HanZi0", "GRAY-chun"}, {"HanZi1", "LIGHT-tian"}, {"HanZi2", "LIGHT-comma"}, {"HanZi3", kNone}},
-                 "job 2");
+    ExpectImages({{"HanZi0", "GRAY-chun"}, {"HanZi1", "LIGHT-tian"}, {"HanZi2", "LIGHT-comma"}, {"HanZi3", "BLANK"}},
+                 "job 2: a line break item gets a blank, not a missing file");
+}
+
+TEST_F(CopybookJobsTest, ACharacterNoStoreHoldsIsDrawnFromTheKaiFont) {
+    const char* font = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf";
+    if (!std::filesystem::exists(font)) GTEST_SKIP() << "LXGW WenKai is not installed";
+    std::filesystem::create_directories(f.Abs("AppData/Resource"));
+    std::filesystem::copy_file(font, f.Abs("AppData/Resource/HYPY.ttf"));
+    app.CharacterList = {gbk("绦"), "&", gbk("春")};
+    app.MarkFlags = {gbk("绦"), std::string(MaskChar)};
+    PrepareFillIn(app);
+    const auto drawn = Image("HanZi0");
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->substr(0, 4), "\x89PNG") << "绦 drawn in the look of kind 201";
+    ExpectImages({{"HanZi1", "BLANK"}, {"HanZi2", "GRID"}}, "a blank item is no text to draw");
+    app.MarkFlags = {std::string(MaskChar), gbk("春")};
+    PrepareFillInAnswer(app);
+    EXPECT_NE(Image("HanZi0"), drawn) << "a marked 绦 is drawn dark on the answer sheet";
+    EXPECT_EQ(Image("HanZi0")->substr(0, 4), "\x89PNG");
 }
 
 TEST_F(CopybookJobsTest, FillInTurnsMarkedCharactersIntoGridsAndItsAnswerShowsThemDark) {
     app.CharacterList = {gbk("春"), gbk("天"), gbk("，"), gbk("来")};
     app.MarkFlags = {std::string(MaskChar), gbk("天"), gbk("来")};  // 春 is marked
     PrepareFillIn(app);
-    ExpectImages({{"HanZi0", "GRID"}, {"HanZi1", "LIGHT-tian"}, {"HanZi2", "LIGHT-comma"}, {"HanZi3", kNone}},
-                 "job 9 with a mark");
+    ExpectImages({{"HanZi0", "GRID"}, {"HanZi1", "LIGHT-tian"}, {"HanZi2", "LIGHT-comma"}, {"HanZi3", "BLANK"}},
+                 "job 9 with a mark; 来 has no image and there is no font to draw it");
     PrepareFillInAnswer(app);
     ExpectImages({{"HanZi0", "DARK-chun"}, {"HanZi1", "LIGHT-tian"}, {"HanZi2", "LIGHT-comma"}, {"HanZi3", "BLANK"}},
                  "job 109 with a mark");
