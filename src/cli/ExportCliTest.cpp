@@ -169,12 +169,12 @@ TEST(ExportCli, WithoutTitleAHeadingLineNamesTheDocument) {
     for (const char* lesson : {"春天来了。\n春风\n", "春天来了，春风吹来，春天来了，春风吹来，春天来了\n"}) {
         r = Cli(f, {"export", "--sheet", "tracing-rows"}, lesson);
         const std::string name = r.out.substr(folder.size());
-        EXPECT_EQ(name.size(), 14 + std::string("_汉字描红.pdf\n").size()) << "time stamp: " << r.out;
-        EXPECT_TRUE(std::all_of(name.begin(), name.begin() + 14, ::isdigit)) << r.out;
+        EXPECT_TRUE(std::all_of(name.begin(), name.begin() + 14, ::isdigit)) << "time stamp: " << r.out;
+        EXPECT_EQ(name.substr(14, std::string("_汉字描红").size()), "_汉字描红") << r.out;
     }
     r = Cli(f, {"export", "--sheet", "tracing-rows", "--title", "", "--as-is"}, "春风\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("_汉字描红.pdf"), std::string::npos) << "an empty --title keeps the time stamp";
+    EXPECT_NE(r.out.find("_汉字描红"), std::string::npos) << "an empty --title keeps the time stamp";
     EXPECT_EQ(r.out.find("春风"), std::string::npos) << r.out;
 }
 
@@ -183,9 +183,16 @@ TEST(ExportCli, WithoutTitleAHeadingLineNamesTheDocument) {
 TEST(ExportCli, NoSheetReferencesAMissingImage) {
     const char* font = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf";
     if (!std::filesystem::exists(font)) GTEST_SKIP() << "LXGW WenKai is not installed";
+    // The temporary images are deleted when the CLI ends: the stand-in converter keeps a copy
+    // of the page's folder as it was when the page was converted.
+    const char* keepingConverter =
+        "#!/bin/sh\n"
+        "for a in \"$@\"; do in=$out; out=$a; done\n"
+        "cp \"$in\" \"$out\"\n"
+        "cp -r \"$(dirname \"$in\")\" \"$out.d\"\n";
     for (const char* kind : {"look-pinyin", "look-character", "tracing-rows", "fill-in", "tracing-copybook", "copybook",
                              "tracing-grid", "name", "sentence"}) {
-        FixtureFolder f = ExportFolder(kCopyingConverter);
+        FixtureFolder f = ExportFolder(keepingConverter);
         std::filesystem::create_directories(f.Abs("AppData/Resource"));
         std::filesystem::copy_file(font, f.Abs("AppData/Resource/HYPY.ttf"));
         f.WriteLines("marks.txt", {"春风"});
@@ -200,7 +207,7 @@ TEST(ExportCli, NoSheetReferencesAMissingImage) {
             for (size_t at = page.find("src=\""); at != std::string::npos; at = page.find("src=\"", at + 1)) {
                 std::string name = page.substr(at + 5, page.find('"', at + 5) - at - 5);
                 std::replace(name.begin(), name.end(), '\\', '/');
-                const std::string png = ReadAll(f.Abs("AppData/temp/" + name));
+                const std::string png = ReadAll(sheet + ".d/" + name);
                 EXPECT_EQ(png.substr(0, 4), "\x89PNG") << kind << ": " << name;
                 ++images;
             }

@@ -44,15 +44,23 @@ void WriteStrokeSteps(CKadoHanZiApp& app, const StrokeCounts& strokes, int i, co
                        TempImage(app.Paths(), PathId::TempStrokeImage, StrokeNo(i, j)));
 }
 
-/// The example word's two characters and two syllables. Without a two-character word
-/// nothing is written, so older files of these names stay.
+/// The example word's two characters and two syllables. Without a two-character word the
+/// four cells are blank: an earlier export's word would be another character's, and no
+/// file at all a broken image.
 void WriteExampleWord(CKadoHanZiApp& app, const ExampleWords& words, const std::vector<std::string>& lessonWords,
                       int i, const std::string& character, const std::string& pinyin,
                       const ImageChain& characterChain) {
     // Chosen the same way every time, from the lesson first: a child learns 绦 from 丝绦 of
     // the poem, not from a random dictionary word.
     const std::string word = words.ChooseExampleWord(character, pinyin, lessonWords);
-    if (word.empty()) return;
+    if (word.empty()) {
+        const std::string& blank = app.Paths().Get(PathId::BlankPng);
+        for (const std::string& number : {WordFirstNo(i), WordSecondNo(i)}) {
+            CopyStaticImage(blank, HanZi(app, number));
+            CopyStaticImage(blank, PinYin(app, number));
+        }
+        return;
+    }
     RunChain(app, word.substr(0, 2), HanZi(app, WordFirstNo(i)), characterChain);
     RunChain(app, word.substr(2, 2), HanZi(app, WordSecondNo(i)), characterChain);
     const WordSyllables syllables = SplitWordSyllables(words.GetWordPinyin(word));

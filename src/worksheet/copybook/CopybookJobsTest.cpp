@@ -10,6 +10,7 @@
 #include "testing/FixtureFolder.h"
 #include "testing/GbkLiteral.h"
 #include "text/Mask.h"
+#include "worksheet/SheetJobs.h"
 
 namespace szt {
 namespace {
@@ -81,17 +82,18 @@ TEST_F(CopybookJobsTest, ACharacterNoStoreHoldsIsDrawnFromTheKaiFont) {
     if (!std::filesystem::exists(font)) GTEST_SKIP() << "LXGW WenKai is not installed";
     std::filesystem::create_directories(f.Abs("AppData/Resource"));
     std::filesystem::copy_file(font, f.Abs("AppData/Resource/HYPY.ttf"));
+    // 绦 has neither an image nor a record in the fixture; 春 is the one known character.
     app.CharacterList = {gbk("绦"), "&", gbk("春")};
-    app.MarkFlags = {gbk("绦"), std::string(MaskChar)};
+    app.MarkFlags = {std::string(MaskChar)};
     PrepareFillIn(app);
     const auto drawn = Image("HanZi0");
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->substr(0, 4), "\x89PNG") << "绦 drawn in the look of kind 201";
     ExpectImages({{"HanZi1", "BLANK"}, {"HanZi2", "GRID"}}, "a blank item is no text to draw");
-    app.MarkFlags = {std::string(MaskChar), gbk("春")};
+    PrepareLookPinyinAnswer(app);
+    EXPECT_NE(Image("HanZi0"), drawn) << "the look-pinyin answer draws it dark (kind 200)";
     PrepareFillInAnswer(app);
-    EXPECT_NE(Image("HanZi0"), drawn) << "a marked 绦 is drawn dark on the answer sheet";
-    EXPECT_EQ(Image("HanZi0")->substr(0, 4), "\x89PNG");
+    EXPECT_EQ(Image("HanZi0"), drawn) << "kind 201 again, drawn the same";
 }
 
 TEST_F(CopybookJobsTest, FillInTurnsMarkedCharactersIntoGridsAndItsAnswerShowsThemDark) {
@@ -144,14 +146,14 @@ TEST(CopybookJobs, CopybooksWriteModelTracingCopyAndExampleWord) {
     }
 }
 
-TEST_F(CopybookJobsTest, ACharacterWithoutATwoCharacterWordKeepsWhatAnEarlierExportLeft) {
+TEST_F(CopybookJobsTest, ACharacterWithoutATwoCharacterWordGetsBlankWordCells) {
     // 美 has no two-character word at all; 熊's two-character word 熊猫 comes from the
-    // dictionary.
+    // dictionary. An earlier export's word would belong to another character.
     app.CharacterList = {gbk("美"), gbk("熊")};
     app.PinyinList = {gbk("měi"), gbk("xióng")};
     Leave("HanZi00000", "EARLIER");
     PrepareCopybook(app, CopybookStyle::Copybook);
-    ExpectImages({{"HanZi00000", "EARLIER"}, {"HanZi01111", kNone}, {"PinYin00000", kNone},
+    ExpectImages({{"HanZi00000", "BLANK"}, {"HanZi01111", "BLANK"}, {"PinYin00000", "BLANK"}, {"PinYin01111", "BLANK"},
                   {"HanZi10000", "GRID"}, {"HanZi11111", "GRID"}},
                  "job 5");
 }
