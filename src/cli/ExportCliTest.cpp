@@ -189,7 +189,8 @@ TEST(ExportCli, NoSheetReferencesAMissingImage) {
         "#!/bin/sh\n"
         "for a in \"$@\"; do in=$out; out=$a; done\n"
         "cp \"$in\" \"$out\"\n"
-        "cp -r \"$(dirname \"$in\")\" \"$out.d\"\n";
+        "cp -r \"$(dirname \"$in\")\" \"$out.d\"\n"
+        "echo '%%EOF' >> \"$out\"\n";
     for (const char* kind : {"look-pinyin", "look-character", "tracing-rows", "fill-in", "tracing-copybook", "copybook",
                              "tracing-grid", "name", "sentence"}) {
         FixtureFolder f = ExportFolder(keepingConverter);
