@@ -2,8 +2,10 @@
 /// The platform services the core talks to, passed in by the executable that hosts it (the
 /// desktop program or the CLI). Pointers are never null while the main frame lives.
 #include "platform/Clipboard.h"
+#include "platform/DialogWindow.h"
 #include "platform/FileManager.h"
 #include "platform/LearningPaneViews.h"
+#include "platform/MovieHost.h"
 #include "platform/NoticeViews.h"
 #include "platform/ProcessRunner.h"
 #include "platform/TextBox.h"
@@ -28,6 +30,9 @@ struct PlatformServices {
     ProcessRunner* processes = nullptr;     ///< external programs (converters, recogniser)
     FileManager* fileManager = nullptr;     ///< shows new files selected
     LearningPaneViews learningPane;         ///< the character list and its cards
+    PaneFocus* paneFocus = nullptr;         ///< gives the keyboard focus back to a pane's dialog
+    DialogWindow* strokeDemoWindow = nullptr;
+    MovieHost* strokeDemoMovie = nullptr;
 };
 
 }  // namespace szt

@@ -36,6 +36,8 @@ inline constexpr int ID_HANZI_CIZI_TIE = 32916;  // 字帖
 inline constexpr int ID_HANZI_ZTMH = 32942;      // 描红字帖
 inline constexpr int ID_NAME_ZITIE = 32980;      // 强化字帖
 inline constexpr int ID_SENTENCE_ZITIE = 32981;  // 句子字帖
+// Study (学习).
+inline constexpr int ID_SHOW_HANZI_STROKE = 32920;  // 演示
 }  // namespace CommandIds
 
 namespace TimerIds {

@@ -9,6 +9,8 @@
 #include "platform/headless/HeadlessBrowserHost.h"
 #include "platform/headless/HeadlessFileManager.h"
 #include "platform/headless/HeadlessListView.h"
+#include "platform/headless/HeadlessDialogWindow.h"
+#include "platform/headless/HeadlessMovieHost.h"
 #include "platform/headless/HeadlessNoticeViews.h"
 #include "platform/headless/HeadlessTextBox.h"
 #include "platform/headless/PosixProcessRunner.h"
@@ -38,6 +40,9 @@ struct HeadlessPlatform {
         s.processes = &processes;
         s.fileManager = &fileManager;
         s.learningPane = {&learningList, &strokeMovie, &componentMovie, &learningInformation, &relatedWords};
+        s.paneFocus = &paneFocus;
+        s.strokeDemoWindow = &strokeDemoWindow;
+        s.strokeDemoMovie = &strokeDemoMovie;
         return s;
     }
 
@@ -59,6 +64,10 @@ struct HeadlessPlatform {
     RecordingMovieHost componentMovie;
     HeadlessTextBox learningInformation;
     HeadlessBrowserHost relatedWords;
+    HeadlessPaneFocus paneFocus;
+    HeadlessDialogWindow strokeDemoWindow;
+    // Movie calls are stamped with the virtual clock, so tests see when each came.
+    HeadlessMovieHost strokeDemoMovie{[this] { return timers.Now(); }};
 };
 
 }  // namespace szt
