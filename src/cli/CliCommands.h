@@ -8,6 +8,7 @@ void AddExtractionCliCommands(CliCommandTable& table);
 void AddTextToolCliCommands(CliCommandTable& table);
 void AddExportCliCommands(CliCommandTable& table);
 void AddRibbonCliCommands(CliCommandTable& table);
+void AddStrokeCliCommands(CliCommandTable& table);
 
 /// The whole table, in the order the functions above are called.
 CliCommandTable AllCliCommands();

@@ -12,6 +12,7 @@ CliCommandTable AllCliCommands() {
     AddTextToolCliCommands(table);
     AddExportCliCommands(table);
     AddRibbonCliCommands(table);
+    AddStrokeCliCommands(table);
     return table;
 }
 

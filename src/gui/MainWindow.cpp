@@ -64,6 +64,7 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     workspace_ = new WorkspaceWidget(*options_.shell, fileManager_, this);
     learning_ = new LearningPaneWidget(this);
     QWidget* catalogue = BuildCataloguePane();
+    strokeDemo_ = std::make_unique<StrokeDemoWindow>();
 
     app_ = std::make_unique<CKadoHanZiApp>(options_.programFolder);
     PlatformServices services;
@@ -82,6 +83,9 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     // A finished export shows in the workspace's preview, which offers the file manager.
     services.fileManager = &workspace_->Preview();
     services.learningPane = learning_->Views();
+    services.paneFocus = this;
+    services.strokeDemoWindow = strokeDemo_.get();
+    services.strokeDemoMovie = &strokeDemo_->Movie();
     frame_ = std::make_unique<CMainFrame>(*app_, services);
     RegisterCommands(*frame_);
     desktop_ = std::make_unique<DesktopFrame>(*frame_, DesktopServices{this, this, options_.settings, options_.shell});
@@ -286,6 +290,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         OnLessonTextBoxClick(*app_, line, lessonBox_->LineCount());
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::FocusPane(int paneMode) {
+    QDockWidget* d = Pane(paneMode);
+    if (d && d->isVisible() && d->widget()) d->widget()->setFocus();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -17,6 +17,7 @@
 #include "gui/NoticeSurface.h"
 #include "gui/PrintCommands.h"
 #include "gui/RibbonWidget.h"
+#include "gui/StrokeDemoWindow.h"
 #include "gui/WorkspaceWidget.h"
 #include "platform/DesktopServices.h"
 #include "platform/headless/PosixProcessRunner.h"
@@ -44,7 +45,7 @@ struct MainWindowOptions {
     std::optional<bool> composited;
 };
 
-class MainWindow : public QMainWindow, public FrameWindow, public PaneHost {
+class MainWindow : public QMainWindow, public FrameWindow, public PaneHost, public PaneFocus {
 public:
     explicit MainWindow(MainWindowOptions options);
     ~MainWindow() override;
@@ -69,6 +70,7 @@ public:
     QDockWidget* Pane(int paneMode) const;
     QLabel* StatusPane() const { return statusPane_; }
     MiniHtmlWindow& MiniHtml() { return *miniHtml_; }
+    StrokeDemoWindow& StrokeDemo() { return *strokeDemo_; }
 
     // FrameWindow
     void Maximize() override;
@@ -87,6 +89,9 @@ public:
     void ShowPane(int paneMode) override;
     void HideAllPanes() override;
     void SetDockWidth(int pixels) override;
+
+    // PaneFocus
+    void FocusPane(int paneMode) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +125,7 @@ private:
     LearningPaneWidget* learning_ = nullptr;
     std::map<int, QDockWidget*> panes_;
     std::unique_ptr<MiniHtmlWindow> miniHtml_;
+    std::unique_ptr<StrokeDemoWindow> strokeDemo_;
 
     std::unique_ptr<CKadoHanZiApp> app_;
     std::unique_ptr<CMainFrame> frame_;

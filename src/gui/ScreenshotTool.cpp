@@ -1,8 +1,9 @@
 // Takes the screenshots of the desktop program that scripts/screenshot writes: the main
 // window after start, the 目录 tab with its icons, the worksheet workspace with the reading
-// picker open over an unsettled 的, a notice, the preview of an exported sheet, and the
-// learning pane after 提取汉字 on the sample lesson, a character half drawn. Run it under a
-// display (xvfb-run); it grabs the whole screen, so a subtitle window shows too.
+// picker open over an unsettled 的, a notice, the preview of an exported sheet, the stroke
+// demonstration window halfway through 永, and the learning pane after 提取汉字 on the sample
+// lesson, a character half drawn. Run it under a display (xvfb-run); it grabs the whole
+// screen, so a subtitle window shows too.
 //
 //   szt_gui_screenshot OUTPUT_FOLDER [PROGRAM_FOLDER]
 // Without a program folder it uses a small generated one (no export then).
@@ -130,6 +131,12 @@ int main(int argc, char** argv) {
     while (!drawn() && shown.elapsed() < 10000) QTest::qWait(20);
     std::printf("first page drawn %lld ms after the preview loaded\n", static_cast<long long>(shown.elapsed()));
     if (!Grab(out + "/export-preview.png")) return 1;
+
+    // 演示 of 永 caught mid-animation: strokes 0 and 1 drawn, stroke 2 half drawn.
+    window.App().CurrentWord = szt::gbk("永");
+    window.Desktop().RouteCommand(32920);
+    QTest::qWait(1800);  // with the 300 ms of Grab: 2.1 s, stroke 2 drawn from 1.85 s to 2.35 s
+    if (!Grab(out + "/stroke-demo.png")) return 1;
 
     // The learning pane: the sample lesson's characters from 提取汉字, then 学习 opens on the
     // first character's card. Its strokes come every 700 ms after the card, its components
