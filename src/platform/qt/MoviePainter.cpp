@@ -25,28 +25,30 @@ QPainterPath PathOf(const std::vector<PathCommand>& commands) {
     return path;
 }
 
-MoviePicture::MoviePicture(const StrokeMovie& movie)
-    : size_(movie.size), strokes_(static_cast<int>(movie.strokes.size())) {
+MoviePicture::MoviePicture(const StrokeMovie& movie) : size_(movie.size) {
     QPainterPathStroker pen;
     pen.setWidth(movie.brush);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     const double gapRadius = movie.brush / 4.0;
-    for (size_t k = 0; k < movie.strokes.size(); ++k) {
-        const MovieStroke& stroke = movie.strokes[k];
-        const QPainterPath outline = PathOf(stroke.outline);
-        outlines_.push_back(outline);
-        for (size_t s = 0; s < stroke.segments.size(); ++s) {
+    for (const MovieStroke& source : movie.strokes) {
+        Stroke stroke;
+        stroke.outline = PathOf(source.outline);
+        stroke.outside.addRect(stroke.outline.boundingRect().adjusted(-movie.brush, -movie.brush, movie.brush, movie.brush));
+        stroke.outside.addPath(stroke.outline);
+        stroke.outside.setFillRule(Qt::OddEvenFill);
+        for (size_t s = 0; s < source.segments.size(); ++s) {
             QPainterPath sweep;
-            sweep.moveTo(stroke.segments[s].front().x, stroke.segments[s].front().y);
-            for (const MoviePoint& p : stroke.segments[s]) sweep.lineTo(p.x, p.y);
-            clips_.push_back({int(k), int(s), false, outline.intersected(pen.createStroke(sweep))});
-            if (s < stroke.gaps.size()) {
+            sweep.moveTo(source.segments[s].front().x, source.segments[s].front().y);
+            for (const MoviePoint& p : source.segments[s]) sweep.lineTo(p.x, p.y);
+            stroke.clips.push_back({int(s), false, pen.createStroke(sweep)});
+            if (s < source.gaps.size()) {
                 QPainterPath joint;
-                joint.addEllipse(QPointF(stroke.gaps[s].x, stroke.gaps[s].y), gapRadius, gapRadius);
-                clips_.push_back({int(k), int(s), true, outline.intersected(joint)});
+                joint.addEllipse(QPointF(source.gaps[s].x, source.gaps[s].y), gapRadius, gapRadius);
+                stroke.clips.push_back({int(s), true, joint});
             }
         }
+        strokes_.push_back(std::move(stroke));
     }
 }
 
@@ -70,11 +72,53 @@ void MoviePicture::Paint(QPainter& painter, const MovieClipColors& colors, const
     painter.setPen(Qt::NoPen);
     const QColor shadow = ColorOf(colors.Shadow());
     if (shadow.alpha() > 0)
-        for (const QPainterPath& outline : outlines_) painter.fillPath(outline, shadow);
-    for (const Clip& clip : clips_) {
-        const MovieColor c = clip.gap ? colors.Gap(clip.stroke, clip.segment) : colors.Segment(clip.stroke, clip.segment);
-        if (c.alpha > 0) painter.fillPath(clip.shape, ColorOf(c));
+        for (const Stroke& stroke : strokes_) painter.fillPath(stroke.outline, shadow);
+    const QTransform toDevice = painter.deviceTransform();
+    painter.restore();
+    for (size_t k = 0; k < strokes_.size(); ++k) PaintStroke(painter, int(k), strokes_[k], colors, toDevice);
+}
+
+void MoviePicture::PaintStroke(QPainter& painter, int k, const Stroke& stroke, const MovieClipColors& colors,
+                               const QTransform& toDevice) const {
+    auto colorOf = [&](const Clip& clip) { return clip.gap ? colors.Gap(k, clip.segment) : colors.Segment(k, clip.segment); };
+    // A stroke all in one opaque colour is its outline filled: no layer needed. Most strokes
+    // are, in every frame: the drawn ones, the waiting ones, all of them after a reset.
+    const MovieColor first = stroke.clips.empty() ? MovieColor{} : colorOf(stroke.clips.front());
+    bool uniform = first.alpha == 255 || first.alpha == 0;
+    for (const Clip& clip : stroke.clips) uniform = uniform && colorOf(clip) == first;
+    if (uniform) {
+        if (first.alpha == 0 || stroke.clips.empty()) return;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(toDevice);
+        painter.fillPath(stroke.outline, ColorOf(first));
+        painter.restore();
+        return;
     }
+    // Otherwise the clips go onto a layer of the stroke's size, the outline trims the layer,
+    // and the layer goes onto the picture: the same as trimming every clip on its own.
+    const QRect box = toDevice.mapRect(stroke.outline.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (box.isEmpty()) return;
+    if (layer_.width() < box.width() || layer_.height() < box.height())
+        layer_ = QImage(std::max(layer_.width(), box.width()), std::max(layer_.height(), box.height()),
+                        QImage::Format_ARGB32_Premultiplied);
+    QPainter on(&layer_);
+    on.setCompositionMode(QPainter::CompositionMode_Source);
+    on.fillRect(QRect(0, 0, box.width(), box.height()), Qt::transparent);
+    on.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    on.setRenderHint(QPainter::Antialiasing);
+    on.setPen(Qt::NoPen);
+    on.setTransform(toDevice * QTransform::fromTranslate(-box.left(), -box.top()));
+    for (const Clip& clip : stroke.clips) {
+        const MovieColor c = colorOf(clip);
+        if (c.alpha > 0) on.fillPath(clip.shape, ColorOf(c));
+    }
+    on.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    on.fillPath(stroke.outside, Qt::black);
+    on.end();
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(box.topLeft(), layer_, QRect(0, 0, box.width(), box.height()));
     painter.restore();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 /// Paints a stroke movie with its clips in the colours requests gave them: the one player of
 /// the movies, used by the movie widget and by anything that draws a movie into an image.
-/// Every clip's shape is worked out once, when the picture is made; painting only fills.
+/// The shapes are worked out once, when the picture is made; painting only fills.
 ///
 ///   MoviePicture picture(*LoadStrokeMovie(path));
 ///   QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
 ///   image.fill(Qt::white);
 ///   QPainter painter(&image);
 ///   picture.Paint(painter, colors, QRectF(0, 0, 400, 400));
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
@@ -24,20 +25,28 @@ public:
     explicit MoviePicture(const StrokeMovie& movie);
 
     /// Paints the movie into the square `target`, antialiased: grid (1001), shadow (1003),
-    /// then every stroke's segments and gaps in writing order.
+    /// then every stroke's segments and gaps in writing order, each kept inside its stroke's
+    /// outline.
     void Paint(QPainter& painter, const MovieClipColors& colors, const QRectF& target) const;
-    int StrokeCount() const { return strokes_; }
+    int StrokeCount() const { return static_cast<int>(strokes_.size()); }
 
 private:
     struct Clip {
-        int stroke = 0, segment = 0;
+        int segment = 0;
         bool gap = false;
-        QPainterPath shape;
+        QPainterPath shape;  ///< the pen's sweep or the gap's disc, before the outline trims it
     };
+    struct Stroke {
+        QPainterPath outline;
+        QPainterPath outside;  ///< a frame around the outline with the outline cut out
+        std::vector<Clip> clips;  ///< in painting order
+    };
+    void PaintStroke(QPainter& painter, int k, const Stroke& stroke, const MovieClipColors& colors,
+                     const QTransform& toDevice) const;
+
     double size_;
-    int strokes_;
-    std::vector<QPainterPath> outlines_;
-    std::vector<Clip> clips_;  ///< in painting order
+    std::vector<Stroke> strokes_;
+    mutable QImage layer_;  ///< scratch for one stroke, reused from frame to frame
 };
 
 /// The path of parsed path data.
