@@ -20,12 +20,6 @@ std::string Request(const char* name, const std::string& address, const std::str
 
 }  // namespace
 
-std::string ClipAddress(int stroke, int segment) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d%d", stroke, segment);
-    return text;
-}
-
 void ColorStrokeSegment(MovieHost& host, const std::string& address, CardColor color, int interval) {
     if (interval < 1) host.CallFunction(Request("SetMovieColor", address, "", color));
     else host.CallFunction(Request("SetMovieColorWithTimer", address, std::to_string(interval), color));

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/MovieHost.h"
+#include "platform/MovieRequest.h"
 
 namespace szt {
 
@@ -30,8 +31,6 @@ inline constexpr std::array<CardColor, 10> kStrokePalette{{{47, 79, 150, 255},
                                                           {47, 79, 150, 255},
                                                           {139, 0, 139, 255}}};
 
-/// "%02d" of the stroke and "%d" of the segment: 3, 7 → "037"; 3, 10 → "0310".
-std::string ClipAddress(int stroke, int segment);
 
 /// SetMovieColor, or SetMovieColorWithTimer when `interval` is 1 or more.
 void ColorStrokeSegment(MovieHost& host, const std::string& address, CardColor color, int interval = 0);
