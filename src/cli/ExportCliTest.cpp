@@ -79,7 +79,8 @@ TEST(ExportCli, PrintsTheSheetThenTheAnswerSheet) {
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string folder = f.Path() + "ExportFileFolder/";
     EXPECT_EQ(r.out, folder + "春天_看拼音写汉字.pdf\n" + folder + "春天_看拼音写汉字_参考答案.pdf\n");
-    EXPECT_NE(r.err.find("正在输出文档："), std::string::npos) << "progress notices go to standard error";
+    // A converter this fast ends within one watch tick, so the last notice shown is the saved one.
+    EXPECT_NE(r.err.find("已保存：春天_看拼音写汉字.pdf\n"), std::string::npos) << "notices go to standard error";
 }
 
 TEST(ExportCli, ProgressPolledWhileTheConverterRunsIsPrintedOnce) {
