@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -28,6 +29,14 @@ void SleepMs(long ms) {
     timespec t{ms / 1000, (ms % 1000) * 1000000};
     while (nanosleep(&t, &t) != 0 && errno == EINTR) {
     }
+}
+
+// The guard is a forked copy of a program with threads; it ends with the bare system call, so
+// that nothing of the starter's exit machinery (exit handlers, a sanitizer's leak report on
+// threads that only the starter has) runs in it or changes the status it reports.
+[[noreturn]] void ExitGuard(int status) {
+    syscall(SYS_exit_group, status);
+    _exit(status);
 }
 
 void ResetSignals() {
@@ -83,9 +92,9 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
 }
 
 [[noreturn]] void ExitLike(int status, bool workerDone) {
-    if (!workerDone) _exit(128 + SIGTERM);
-    if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
-    _exit(WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 255);
+    if (!workerDone) ExitGuard(128 + SIGTERM);
+    if (WIFEXITED(status)) ExitGuard(WEXITSTATUS(status));
+    ExitGuard(WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 255);
 }
 
 // The guard: leads nothing itself; the worker leads the run's process group. It reports the
@@ -99,7 +108,7 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
     sigprocmask(SIG_SETMASK, &watched, nullptr);
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     prctl(PR_SET_CHILD_SUBREAPER, 1);
-    if (getppid() != starter) _exit(128 + SIGTERM);  // the starter died before the signal was set
+    if (getppid() != starter) ExitGuard(128 + SIGTERM);  // the starter died before the signal was set
 
     // Nothing the starter holds open stays open in the run: not its lock on the temporary
     // area, not the pipes its own output goes to. Standard input and output become
@@ -119,7 +128,7 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
     if (worker == 0) {
         setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != guard) _exit(127);
+        if (getppid() != guard) ExitGuard(127);
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -127,9 +136,9 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
         int err = errno;
         ssize_t ignored = write(report, &err, sizeof err);
         (void)ignored;
-        _exit(127);
+        ExitGuard(127);
     }
-    if (worker < 0) _exit(127);
+    if (worker < 0) ExitGuard(127);
     setpgid(worker, worker);  // also here, so that the group exists before any kill below
     ssize_t ignored = write(report, &worker, sizeof worker);
     (void)ignored;
