@@ -7,15 +7,6 @@
 
 namespace szt {
 
-/// Where a stroke movie shows. It takes the movie calls and keeps the area empty until the
-/// movie player widget takes its place.
-class MovieArea : public QWidget, public MovieHost {
-public:
-    explicit MovieArea(QWidget* parent) : QWidget(parent) {}
-    void LoadMovie(int, const std::string&) override {}
-    std::string CallFunction(const std::string&) override { return {}; }
-};
-
 namespace {
 
 void Place(QWidget* w, const PaneRect& r) { w->setGeometry(r.x, r.y, r.width, r.height); }
@@ -31,9 +22,9 @@ LearningPaneWidget::LearningPaneWidget(QWidget* parent) : QWidget(parent) {
     tree->setFont(listFont);
     list_ = std::make_unique<QtListView>(tree);
 
-    strokeMovie_ = new MovieArea(this);
+    strokeMovie_ = new QtMovieHost(this);
     strokeMovie_->setObjectName(QStringLiteral("1041"));
-    componentMovie_ = new MovieArea(this);
+    componentMovie_ = new QtMovieHost(this);
     componentMovie_->setObjectName(QStringLiteral("1042"));
 
     auto* info = new QTextEdit(this);
@@ -51,9 +42,6 @@ LearningPaneWidget::LearningPaneWidget(QWidget* parent) : QWidget(parent) {
     for (QObject* child : children()) child->installEventFilter(this);
     tree->viewport()->installEventFilter(this);
 }
-
-MovieHost& LearningPaneWidget::StrokeMovie() { return *strokeMovie_; }
-MovieHost& LearningPaneWidget::ComponentMovie() { return *componentMovie_; }
 
 LearningPaneViews LearningPaneWidget::Views() {
     return {list_.get(), strokeMovie_, componentMovie_, information_.get(), browser_.get()};

@@ -12,11 +12,10 @@
 #include "platform/LearningPaneViews.h"
 #include "platform/qt/QtBrowserHost.h"
 #include "platform/qt/QtListView.h"
+#include "platform/qt/QtMovieHost.h"
 #include "platform/qt/QtTextBox.h"
 
 namespace szt {
-
-class MovieArea;
 
 class LearningPaneWidget : public QWidget {
 public:
@@ -26,8 +25,8 @@ public:
     LearningPaneViews Views();
 
     QtListView& List() { return *list_; }
-    MovieHost& StrokeMovie();
-    MovieHost& ComponentMovie();
+    QtMovieHost& StrokeMovie() { return *strokeMovie_; }
+    QtMovieHost& ComponentMovie() { return *componentMovie_; }
     QTextEdit* Information() const { return information_->Edit(); }
     QWebEngineView* Browser() const { return browser_->View(); }
 
@@ -38,8 +37,8 @@ protected:
 
 private:
     std::unique_ptr<QtListView> list_;
-    MovieArea* strokeMovie_ = nullptr;
-    MovieArea* componentMovie_ = nullptr;
+    QtMovieHost* strokeMovie_ = nullptr;
+    QtMovieHost* componentMovie_ = nullptr;
     std::unique_ptr<QtTextBox> information_;
     std::unique_ptr<QtBrowserHost> browser_;
 };

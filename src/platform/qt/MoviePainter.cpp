@@ -73,13 +73,15 @@ void MoviePicture::Paint(QPainter& painter, const MovieClipColors& colors, const
     const QColor shadow = ColorOf(colors.Shadow());
     if (shadow.alpha() > 0)
         for (const Stroke& stroke : strokes_) painter.fillPath(stroke.outline, shadow);
-    const QTransform toDevice = painter.deviceTransform();
+    // The painter's own transform, not the device's: a widget inside a window paints with an
+    // offset the device adds on its own, and would get it twice.
+    const QTransform toPainter = painter.transform();
     painter.restore();
-    for (size_t k = 0; k < strokes_.size(); ++k) PaintStroke(painter, int(k), strokes_[k], colors, toDevice);
+    for (size_t k = 0; k < strokes_.size(); ++k) PaintStroke(painter, int(k), strokes_[k], colors, toPainter);
 }
 
 void MoviePicture::PaintStroke(QPainter& painter, int k, const Stroke& stroke, const MovieClipColors& colors,
-                               const QTransform& toDevice) const {
+                               const QTransform& toPainter) const {
     auto colorOf = [&](const Clip& clip) { return clip.gap ? colors.Gap(k, clip.segment) : colors.Segment(k, clip.segment); };
     // A stroke all in one opaque colour is its outline filled: no layer needed. Most strokes
     // are, in every frame: the drawn ones, the waiting ones, all of them after a reset.
@@ -90,14 +92,17 @@ void MoviePicture::PaintStroke(QPainter& painter, int k, const Stroke& stroke, c
         if (first.alpha == 0 || stroke.clips.empty()) return;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setTransform(toDevice);
+        painter.setTransform(toPainter);
         painter.fillPath(stroke.outline, ColorOf(first));
         painter.restore();
         return;
     }
     // Otherwise the clips go onto a layer of the stroke's size, the outline trims the layer,
-    // and the layer goes onto the picture: the same as trimming every clip on its own.
-    const QRect box = toDevice.mapRect(stroke.outline.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    // and the layer goes onto the picture: the same as trimming every clip on its own. The
+    // layer has the device's pixels, so a high-density screen gets sharp edges.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QTransform toLayer = toPainter * QTransform::fromScale(ratio, ratio);
+    const QRect box = toLayer.mapRect(stroke.outline.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
     if (box.isEmpty()) return;
     if (layer_.width() < box.width() || layer_.height() < box.height())
         layer_ = QImage(std::max(layer_.width(), box.width()), std::max(layer_.height(), box.height()),
@@ -108,7 +113,7 @@ void MoviePicture::PaintStroke(QPainter& painter, int k, const Stroke& stroke, c
     on.setCompositionMode(QPainter::CompositionMode_SourceOver);
     on.setRenderHint(QPainter::Antialiasing);
     on.setPen(Qt::NoPen);
-    on.setTransform(toDevice * QTransform::fromTranslate(-box.left(), -box.top()));
+    on.setTransform(toLayer * QTransform::fromTranslate(-box.left(), -box.top()));
     for (const Clip& clip : stroke.clips) {
         const MovieColor c = colorOf(clip);
         if (c.alpha > 0) on.fillPath(clip.shape, ColorOf(c));
@@ -118,7 +123,8 @@ void MoviePicture::PaintStroke(QPainter& painter, int k, const Stroke& stroke, c
     on.end();
     painter.save();
     painter.resetTransform();
-    painter.drawImage(box.topLeft(), layer_, QRect(0, 0, box.width(), box.height()));
+    const QRectF target(box.left() / ratio, box.top() / ratio, box.width() / ratio, box.height() / ratio);
+    painter.drawImage(target, layer_, QRectF(0, 0, box.width(), box.height()));
     painter.restore();
 }
 

@@ -42,7 +42,7 @@ private:
         std::vector<Clip> clips;  ///< in painting order
     };
     void PaintStroke(QPainter& painter, int k, const Stroke& stroke, const MovieClipColors& colors,
-                     const QTransform& toDevice) const;
+                     const QTransform& toPainter) const;
 
     double size_;
     std::vector<Stroke> strokes_;

@@ -100,6 +100,26 @@ TEST_F(QtMovieHostTest, DrawsTheMovieInTheCentredSquareAndHonoursRequests) {
     EXPECT_EQ(image.pixel(20, 100), qRgb(255, 255, 255)) << "beside the square";
 }
 
+TEST_F(QtMovieHostTest, AHostInsideAWindowDrawsWhereItSits) {
+    // The learning pane puts its hosts beside the list: strokes of every colour, in one
+    // colour or mixed, must land inside the host and not as far again to the side.
+    QWidget window;
+    window.resize(400, 300);
+    QtMovieHost host(&window);
+    host.setGeometry(150, 50, 200, 200);
+    host.LoadMovie(0, folder + "/three.swf");
+    for (int s = 0; s < 10; ++s)
+        host.CallFunction(EncodeMovieRequest({MovieFunction::SetMovieColor, ClipAddress(1, s), {255, 0, 0, 255}, 0}));
+    host.CallFunction(EncodeMovieRequest({MovieFunction::SetMovieColor, ClipAddress(2, 0), {0, 0, 255, 255}, 0}));
+    const QImage image = window.grab().toImage();
+    // Movie (x, y) is at window (150 + 2x, 50 + 2y).
+    EXPECT_EQ(image.pixel(150 + 140, 50 + 30), qRgb(0, 0, 0)) << "stroke 0, all black";
+    EXPECT_EQ(image.pixel(150 + 140, 50 + 60), qRgb(255, 0, 0)) << "stroke 1, all red";
+    EXPECT_EQ(image.pixel(150 + 21, 50 + 90), qRgb(0, 0, 255)) << "stroke 2, its first segment blue";
+    EXPECT_EQ(image.pixel(150 + 160, 50 + 90), qRgb(0, 0, 0)) << "stroke 2, the rest black";
+    EXPECT_EQ(image.pixel(150 + 140, 50 + 150), qRgb(255, 255, 255)) << "below the strokes";
+}
+
 TEST_F(QtMovieHostTest, ADamagedOrMissingMovieLeavesTheHostEmpty) {
     QtMovieHost host;
     host.resize(100, 100);
