@@ -35,7 +35,21 @@ bool CKadoHanZiApp::DrawFallbackCell(std::string_view key, const std::string& ou
     return static_cast<bool>(out);
 }
 
-LoadReport CKadoHanZiApp::LoadReferenceLists(ListSelection which) { return szt::LoadReferenceLists(paths_, Lists, which); }
+LoadReport CKadoHanZiApp::LoadReferenceLists(ListSelection which) {
+    {
+        std::lock_guard lock(suggesterMutex_);
+        suggester_.reset();
+    }
+    return szt::LoadReferenceLists(paths_, Lists, which);
+}
+
+const ReadingSuggester& CKadoHanZiApp::Suggester() {
+    std::lock_guard lock(suggesterMutex_);
+    if (!suggester_)
+        suggester_ = std::make_unique<ReadingSuggester>(PinyinSources{
+            Lists.CharInfoLines, Lists.PhraseWords, Lists.PhrasePinyins, Lists.PunctuationMarks, &Lists.Phrases});
+    return *suggester_;
+}
 
 void CKadoHanZiApp::LookupPhrase(std::string_view word) {
     PhraseEntry e = store_.LookupPhrase(word);

@@ -19,6 +19,7 @@
 #include "store/ReferenceStore.h"
 #include "store/TempFolderLock.h"
 #include "store/UserWordStore.h"
+#include "text/ReadingSuggester.h"
 
 namespace szt {
 
@@ -38,6 +39,8 @@ public:
     /// Loads every shared list; returns the catalogue names of what was missing.
     LoadReport LoadReferenceLists(ListSelection which = {});
     ReferenceLists Lists;
+    /// Suggested readings over the loaded lists; built at first use after each load.
+    const ReadingSuggester& Suggester();
 
     // ---- store operations -----------------------------------------------------------
     bool ExtractPngImage(std::string_view key, const std::string& outputPath, int imageKind) {
@@ -99,6 +102,9 @@ public:
     int ExportWaitSeconds = 600;
     /// An export's converters run: its answer sheet is still to be made from the lists.
     bool ExportConverting = false;
+    /// While 忽略 is on, unsettled readings print as their first reading instead of the
+    /// suggested one (a kept setting).
+    bool IgnoreTakesFirstReading = false;
     /// The characters or words the study functions work on, and the one on show.
     std::vector<std::string> CurrentCharList;
     std::string CurrentWord;
@@ -165,6 +171,8 @@ private:
     std::mutex glyphsMutex_;
     std::unique_ptr<CharacterGlyphs> glyphs_;  ///< opened at the first fallback cell
     bool glyphsOpened_ = false;
+    std::mutex suggesterMutex_;
+    std::unique_ptr<ReadingSuggester> suggester_;
     NoticeBoard notices_;
     JobRunner jobs_;
     std::map<int, Work> preparationWork_;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "cli/CliCommands.h"
+#include "cli/UnsettledReport.h"
 #include "shell/CommandIds.h"
 #include "text/Annotation.h"
 #include "text/Encoding.h"
@@ -48,7 +49,7 @@ struct ExportOptions {
     const SheetKind* kind = nullptr;
     std::string title, marksFile, annotatedFile, lessonFile;
     bool titleGiven = false;
-    bool ignorePolyphones = false, strokePictures = false, asIs = false;
+    bool ignorePolyphones = false, acceptSuggestions = false, strokePictures = false, asIs = false;
     std::optional<int> waitSeconds;
 };
 
@@ -83,6 +84,8 @@ bool ParseExportOptions(CliContext& c, ExportOptions& o, std::string& error) {
             o.waitSeconds = static_cast<int>(n);
         } else if (a[i] == "--ignore-polyphones") {
             o.ignorePolyphones = true;
+        } else if (a[i] == "--accept-suggestions") {
+            o.acceptSuggestions = true;
         } else if (a[i] == "--stroke-pictures") {
             o.strokePictures = true;
         } else if (a[i] == "--as-is") {
@@ -96,6 +99,8 @@ bool ParseExportOptions(CliContext& c, ExportOptions& o, std::string& error) {
         }
     }
     if (!o.kind) return error = "needs --sheet KIND", false;
+    if (o.ignorePolyphones && o.acceptSuggestions)
+        return error = "--ignore-polyphones and --accept-suggestions exclude each other", false;
     return true;
 }
 
@@ -189,7 +194,11 @@ int Export(CliContext& c) {
     platform.worksheetTitle.SetText(o.titleGiven ? Utf8ToGbk(o.title) : DefaultTitle(lesson));
     platform.worksheetMarks.SetText(marks);
     platform.worksheetAnnotated.SetText(annotated);
-    if (o.ignorePolyphones) session.App().IgnorePolyphones = true;
+    // Both print unsettled readings instead of stopping: the first reading, or the suggestion.
+    if (o.ignorePolyphones || o.acceptSuggestions) {
+        session.App().IgnorePolyphones = true;
+        session.App().IgnoreTakesFirstReading = o.ignorePolyphones;
+    }
     if (o.waitSeconds) session.App().ExportWaitSeconds = *o.waitSeconds;
     if (o.strokePictures) frame.OnCommand(CommandIds::ID_USE_HANZI_BIHUA);
 
@@ -226,10 +235,10 @@ int Export(CliContext& c) {
     platform.fileManager.SetEcho(nullptr);
     if (!started) {
         if (o.kind->annotated && HasUnsettledReadings(platform.worksheetAnnotated.GetText())) {
-            c.err << "shizitie-cli: export: settle these readings in an annotated list (--annotated FILE) "
-                     "or pass --ignore-polyphones:\n";
-            for (const auto& line : UnsettledLines(platform.worksheetAnnotated.GetText()))
-                c.err << "  " << GbkToUtf8(line) << "\n";
+            c.err << "shizitie-cli: export: settle these readings in an annotated list (--annotated FILE), "
+                     "or pass --accept-suggestions (the suggestion after each) or --ignore-polyphones (the first "
+                     "reading):\n";
+            ReportUnsettled(c.err, platform.worksheetAnnotated.GetText(), session.App().Suggester(), "  ");
         }
         return 1;
     }
@@ -257,8 +266,8 @@ int Export(CliContext& c) {
 
 void AddExportCliCommands(CliCommandTable& table) {
     table["export"] = {
-        "export --sheet KIND [--title T] [--marks FILE] [--annotated FILE] [--ignore-polyphones] "
-        "[--stroke-pictures] [--as-is] [--wait S] [LESSON]\n"
+        "export --sheet KIND [--title T] [--marks FILE] [--annotated FILE] [--accept-suggestions | "
+        "--ignore-polyphones] [--stroke-pictures] [--as-is] [--wait S] [LESSON]\n"
         "                           worksheet PDFs of a lesson; prints each PDF's path (sheet, then answer).\n"
         "                           Waits up to S seconds (default 600) for another export of the program folder.\n"
         "                           KIND: look-pinyin look-character tracing-rows fill-in tracing-copybook\n"

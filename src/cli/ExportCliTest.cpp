@@ -224,7 +224,7 @@ TEST(ExportCli, UnsettledReadingsStopTheExportAndListTheLines) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("请确定多音字的读音！"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("  行(xíng*háng)\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("  line 4, lesson 2:1: [行]  行(xíng*háng) → háng\n"), std::string::npos) << r.err;
 
     f.WriteLines("settled.txt", {"银(yín)", "行(háng)", "#(#)", "行(xíng)"});
     r = Cli(f, {"export", "--sheet", "look-character", "--annotated", f.Abs("settled.txt")}, "银行\n行\n");
@@ -232,6 +232,11 @@ TEST(ExportCli, UnsettledReadingsStopTheExportAndListTheLines) {
     r = Cli(f, {"export", "--sheet", "look-character", "--ignore-polyphones"}, "银行\n行\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
+    r = Cli(f, {"export", "--sheet", "look-character", "--accept-suggestions"}, "银行\n行\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
+    EXPECT_EQ(Cli(f, {"export", "--sheet", "look-character", "--accept-suggestions", "--ignore-polyphones"}, "行").status,
+              2);
 }
 
 TEST(ExportCli, AFailingConverterIsAnError) {

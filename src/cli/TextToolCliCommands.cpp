@@ -1,10 +1,13 @@
 // expand, shuffle, split, merge, annotate, pinyin and mark: the text tools on headless panes.
 #include <iostream>
+#include <set>
 
 #include "cli/CliCommands.h"
+#include "cli/UnsettledReport.h"
 #include "shell/CommandIds.h"
 #include "text/Annotation.h"
 #include "text/Encoding.h"
+#include "text/ReadingSettlement.h"
 
 namespace szt {
 namespace {
@@ -13,13 +16,20 @@ namespace {
 /// error said, on an unknown option or one without its value.
 struct Parsed {
     std::map<std::string, std::string> values;
+    std::set<std::string> flags;
     std::vector<std::string> positional;
 };
 
-bool Parse(CliContext& c, std::initializer_list<const char*> names, Parsed& p, int& status) {
+/// `flags` are options without a value.
+bool Parse(CliContext& c, std::initializer_list<const char*> names, Parsed& p, int& status,
+           std::initializer_list<const char*> flags = {}) {
     const auto& args = c.options.arguments;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i].size() > 2 && args[i].compare(0, 2, "--") == 0) {
+        bool flag = false;
+        for (const char* f : flags) flag = flag || args[i] == std::string("--") + f;
+        if (flag) {
+            p.flags.insert(args[i].substr(2));
+        } else if (args[i].size() > 2 && args[i].compare(0, 2, "--") == 0) {
             bool known = false;
             for (const char* n : names) known = known || args[i] == std::string("--") + n;
             if (!known || i + 1 >= args.size()) {
@@ -89,18 +99,20 @@ int Annotate(CliContext& c) {
     HeadlessPlatform& pf = c.session.Platform();
     Parsed p;
     int status = 0;
-    if (!Parse(c, {}, p, status)) return status;
+    if (!Parse(c, {}, p, status, {"accept-suggestions"})) return status;
     std::string text;
     if (!ReadText(c, p, text)) return 2;
+    CKadoHanZiApp& app = c.session.App();
+    const bool accept = p.flags.count("accept-suggestions") > 0;
+    // Settling every reading leaves nothing to warn about.
+    if (accept) app.IgnorePolyphones = true;
     pf.worksheetLesson.SetText(text);
     c.session.Frame().OnCommand(CommandIds::ID_GETPINYIN_FROMHANZI);
     pf.timers.Advance(1000);
-    const std::string annotated = pf.worksheetAnnotated.GetText();
+    std::string annotated = pf.worksheetAnnotated.GetText();
+    if (accept) annotated = AcceptSuggestions(annotated, app.Suggester());
     status = c.PrintResult(annotated);
-    if (status == 0 && HasUnsettledPolyphone(annotated)) {
-        for (const auto& line : TrimmedLines(annotated))
-            if (line.find('*') != std::string::npos) c.err << GbkToUtf8(line) << "\n";
-    }
+    if (status == 0 && !accept && HasUnsettledPolyphone(annotated)) ReportUnsettled(c.err, annotated, app.Suggester());
     return status;
 }
 
@@ -127,7 +139,9 @@ void AddTextToolCliCommands(CliCommandTable& table) {
                           auto& box = c.session.Platform().worksheetLesson;
                           return RunOn(c, {}, box, CommandIds::ID_FILL_HANZI_PART, box);
                       }, false};
-    table["annotate"] = {"annotate [FILE]          one item per line with its pinyin; unsettled polyphones on stderr",
+    table["annotate"] = {"annotate [--accept-suggestions] [FILE]  one item per line with its pinyin; unsettled\n"
+                         "                           polyphones on stderr with their context and suggested reading,\n"
+                         "                           or all settled by their suggestion",
                          Annotate};
     table["pinyin"] = {"pinyin [FILE]            each line followed by its pinyin line",
                        [](CliContext& c) {

@@ -19,9 +19,15 @@ TEST(TextToolCli, AnnotatePrintsThePaneAndReportsUnsettledLines) {
     EXPECT_EQ(r.status, 0);
     // 第, 三 and 课 have no records here: they stay one item, their own "pinyin".
     EXPECT_EQ(r.out, "银(yín)\n行(háng)\n#(#)\n第三课(第三课)\n&(&)\n行(xíng*háng)\n");
-    EXPECT_TRUE(Has(r.err, "请确定多音字的读音。\n"));
-    EXPECT_TRUE(Has(r.err, "行(xíng*háng)\n"));
+    EXPECT_TRUE(Has(r.err, "还有1个多音字需要确定读音。\n"));
+    EXPECT_TRUE(Has(r.err, "line 6, lesson 2:3: 第三课 [行]  行(xíng*háng) → háng\n")) << r.err;
     EXPECT_FALSE(Has(r.err, "银(yín)"));
+
+    r = Cli(f, {"annotate", "--accept-suggestions"}, "银行\n第3课 行");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "银(yín)\n行(háng)\n#(#)\n第三课(第三课)\n&(&)\n行(háng)\n");
+    EXPECT_FALSE(Has(r.err, "多音字")) << r.err;
+    EXPECT_EQ(Cli(f, {"annotate", "--accept"}, "行").status, 2);
 
     r = Cli(f, {"annotate"}, "");
     EXPECT_EQ(r.status, 1);
@@ -122,7 +128,7 @@ TEST(TextToolCli, SampleLessonWithTheFixtureStores) {
     EXPECT_TRUE(Has(r.out, "春(chūn)\n天(tiān)\n来(lái)\n了(le*liǎo)\n#(#)\n")) << "the title line";
     EXPECT_TRUE(Has(r.out, "，(，)\n")) << r.out;
     EXPECT_TRUE(Has(r.out, "美丽的(měi丽的)\n")) << "characters without a record stay with the one before";
-    EXPECT_TRUE(Has(r.err, "请确定多音字的读音。\n了(le*liǎo)\n"));
+    EXPECT_TRUE(Has(r.err, "多音字需要确定读音。\nline 4, lesson 1:4: 春天来[了]  了(le*liǎo) → le\n")) << r.err;
 
     r = Cli(f, {"pinyin", lesson});
     EXPECT_EQ(r.status, 0);

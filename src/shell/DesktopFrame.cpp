@@ -50,6 +50,8 @@ void DesktopFrame::RegisterFrameCommands() {
     SetAppCommand(DesktopIds::ID_APP_EXIT, [this] { OnClose(); });
     SetAppCommand(DesktopIds::ID_APP_ABOUT, [this] { desktop_.window->ShowAbout(); });
     SetAppCommand(DesktopIds::ID_SHOW_ALL_CATEGORIES, [this] { SetShowAllCategories(!showAll_); });
+    SetAppCommand(DesktopIds::ID_IGNORE_TAKES_FIRST_READING,
+                  [this] { SetIgnoreTakesFirstReading(!app_.IgnoreTakesFirstReading); });
 }
 
 void DesktopFrame::OnCreate() {
@@ -61,6 +63,7 @@ void DesktopFrame::OnCreate() {
     InitMainFrameData();
 
     showAll_ = desktop_.settings->GetInt(SettingKeys::kShowAllCategories, 0) != 0;
+    app_.IgnoreTakesFirstReading = desktop_.settings->GetInt(SettingKeys::kIgnoreTakesFirstReading, 0) != 0;
     for (size_t i = 0; i < RibbonCategories().size(); ++i)
         desktop_.window->SetCategoryVisible(static_cast<int>(i), CategoryVisible(i));
 
@@ -211,6 +214,11 @@ void DesktopFrame::SetShowAllCategories(bool on) {
     desktop_.settings->SetInt(SettingKeys::kShowAllCategories, on ? 1 : 0);
     for (size_t i = 0; i < RibbonCategories().size(); ++i)
         desktop_.window->SetCategoryVisible(static_cast<int>(i), CategoryVisible(i));
+}
+
+void DesktopFrame::SetIgnoreTakesFirstReading(bool on) {
+    app_.IgnoreTakesFirstReading = on;
+    desktop_.settings->SetInt(SettingKeys::kIgnoreTakesFirstReading, on ? 1 : 0);
 }
 
 }  // namespace szt

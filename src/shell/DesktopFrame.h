@@ -36,11 +36,15 @@ inline constexpr int ID_SHOW_TOOLBAR = 32876;
 inline constexpr int ID_LYRICS = 32832;
 /// The application menu's "show all categories" switch; not a ribbon element.
 inline constexpr int ID_SHOW_ALL_CATEGORIES = 33001;
+/// The application menu's switch: 忽略 prints unsettled readings as their first reading
+/// rather than the suggested one.
+inline constexpr int ID_IGNORE_TAKES_FIRST_READING = 33002;
 }  // namespace DesktopIds
 
 namespace SettingKeys {
 inline constexpr const char* kApplicationLook = "ApplicationLook";
 inline constexpr const char* kShowAllCategories = "ShowAllCategories";
+inline constexpr const char* kIgnoreTakesFirstReading = "IgnoreTakesFirstReading";
 }  // namespace SettingKeys
 
 class DesktopFrame {
@@ -93,6 +97,7 @@ private:
     void StartStage2();
     void SetLook(int look);
     void SetShowAllCategories(bool on);
+    void SetIgnoreTakesFirstReading(bool on);
     void RefreshCurrentList(int commandId);
 
     CMainFrame& frame_;

@@ -63,7 +63,9 @@ TEST_F(DesktopFrameTest, SettingsFromUiDataTheLookAndShowAllCategories) {
     f.WriteBytes("AppData/Resource/HYPY.ttf", "font");
     headless.settings.values["ApplicationLook"] = 218;
     headless.settings.values["ShowAllCategories"] = 1;
+    headless.settings.values["IgnoreTakesFirstReading"] = 1;
     Create();
+    EXPECT_TRUE(app.IgnoreTakesFirstReading);
     EXPECT_EQ(app.Display.fontSize, 44);
     EXPECT_TRUE(desktop.DisplaySettingsRead());
     EXPECT_FALSE(headless.window.toolbarShown);
@@ -76,6 +78,9 @@ TEST_F(DesktopFrameTest, SettingsFromUiDataTheLookAndShowAllCategories) {
     desktop.RouteCommand(DesktopIds::ID_SHOW_ALL_CATEGORIES);
     EXPECT_EQ(headless.window.visibleCategories, (std::set<int>{0, 1, 7}));
     EXPECT_EQ(headless.settings.values["ShowAllCategories"], 0);
+    desktop.RouteCommand(DesktopIds::ID_IGNORE_TAKES_FIRST_READING);
+    EXPECT_FALSE(app.IgnoreTakesFirstReading);
+    EXPECT_EQ(headless.settings.values["IgnoreTakesFirstReading"], 0);
     desktop.RouteCommand(215);
     EXPECT_EQ(headless.settings.values["ApplicationLook"], 215);
     desktop.RouteCommand(32876);

@@ -7,6 +7,7 @@
 #include "text/Encoding.h"
 #include "text/GbkSearch.h"
 #include "text/PinyinOfText.h"
+#include "text/ReadingSuggester.h"
 
 namespace szt {
 namespace {
@@ -66,7 +67,9 @@ bool AnnotateLesson(CMainFrame& frame) {
     const std::string list = AnnotatedList(app.CharacterList, app.PinyinList);
     annotated.SetText(list);
     if (!app.IgnorePolyphones && HasUnsettledPolyphone(list)) {
-        app.PostNotice(1, Utf8ToGbk("请确定多音字的读音。"), 5);
+        size_t unsettled = 0;
+        for (const auto& p : app.PinyinList) unsettled += IsUnsettledPinyin(p) ? 1 : 0;
+        app.PostNotice(1, Utf8ToGbk("还有" + std::to_string(unsettled) + "个多音字需要确定读音。"), 5);
         HighlightEvery(annotated, "*");
     }
     return true;

@@ -53,7 +53,7 @@ TEST_F(PinyinCommandsTest, PolyphoneIsReportedAndEveryStarHighlightedUnlessIgnor
     Annotate("行和");
     EXPECT_EQ(GbkToUtf8(platform.worksheetAnnotated.GetText()), "行(xíng*háng)\n和(hé*hè*huó*huò*hú)\n");
     platform.timers.Advance(100);
-    EXPECT_EQ(Shown(), "请确定多音字的读音。");
+    EXPECT_EQ(Shown(), "还有2个多音字需要确定读音。");
     EXPECT_EQ(platform.subtitle.Color(), (Rgb{255, 0, 0}));
     const std::string pane = platform.worksheetAnnotated.GetText();
     ASSERT_EQ(platform.worksheetAnnotated.Highlights().size(), 5u);

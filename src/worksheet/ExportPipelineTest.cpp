@@ -28,6 +28,7 @@
 #include "worksheet/ExportNaming.h"
 #include "worksheet/SheetDocuments.h"
 #include "worksheet/SheetPages.h"
+#include "worksheet/WorksheetCommands.h"
 #include "worksheet/WorksheetModule.h"
 
 namespace szt {
@@ -146,6 +147,13 @@ TEST_F(ExportPipelineTest, UnsettledReadingsStopTheExportWithTheNotice) {
     ASSERT_EQ(platform.worksheetAnnotated.Highlights().size(), 1u);
     EXPECT_FALSE(platform.timers.IsArmed(TimerIds::ExportPage));
     EXPECT_TRUE(app.CharacterList.empty()) << "the lists are left alone";
+}
+
+TEST_F(ExportPipelineTest, IgnoredReadingsPrintAsTheSuggestionOrByTheSettingAsTheFirstReading) {
+    const std::string pane = gbk("头(tóu)\n发(fā*fà)\n了(le*liǎo)\n");
+    EXPECT_EQ(ExportItemLists(app, pane).pinyins, (std::vector<std::string>{gbk("tóu"), gbk("fà"), gbk("le")}));
+    app.IgnoreTakesFirstReading = true;
+    EXPECT_EQ(ExportItemLists(app, pane).pinyins, (std::vector<std::string>{gbk("tóu"), gbk("fā"), gbk("le")}));
 }
 
 TEST_F(ExportPipelineTest, AMissingConverterIsReportedAndStopsTheStages) {

@@ -6,6 +6,7 @@
 #include "shell/CommandIds.h"
 #include "shell/JobCodes.h"
 #include "text/Encoding.h"
+#include "text/ReadingSettlement.h"
 #include "worksheet/AnnotatedList.h"
 #include "worksheet/ExportPipeline.h"
 #include "worksheet/ItemPredicates.h"
@@ -20,7 +21,7 @@ void ExportSheet(CMainFrame& frame, ExportPipeline& pipeline, int studyMode, int
     if (!ListsFree(frame) || !AnnotatedListReady(frame)) return;
     CKadoHanZiApp& app = frame.App();
     const PlatformServices& s = frame.Services();
-    ItemLists lists = ParseAnnotatedList(s.worksheetAnnotated->GetText());
+    ItemLists lists = ExportItemLists(app, s.worksheetAnnotated->GetText());
     app.CharacterList = std::move(lists.characters);
     app.PinyinList = std::move(lists.pinyins);
     if (withMarks) {
@@ -32,6 +33,11 @@ void ExportSheet(CMainFrame& frame, ExportPipeline& pipeline, int studyMode, int
 }
 
 }  // namespace
+
+ItemLists ExportItemLists(CKadoHanZiApp& app, std::string_view annotatedList) {
+    if (app.IgnoreTakesFirstReading || !HasUnsettledReadings(annotatedList)) return ParseAnnotatedList(annotatedList);
+    return ParseAnnotatedList(AcceptSuggestions(annotatedList, app.Suggester()));
+}
 
 bool ListsFree(CMainFrame& frame) {
     // An export still converting makes its answer sheet from the lists afterwards.

@@ -8,9 +8,14 @@
 ///
 ///   ExportPipeline& pipeline = RegisterWorksheetCommands(frame);
 ///   RegisterCopybookCommands(frame, pipeline);
+#include <string_view>
+
+#include "worksheet/AnnotatedList.h"
+
 namespace szt {
 
 class CMainFrame;
+class CKadoHanZiApp;
 class ExportPipeline;
 
 ExportPipeline& RegisterWorksheetCommands(CMainFrame& frame);
@@ -19,6 +24,11 @@ ExportPipeline& RegisterWorksheetCommands(CMainFrame& frame);
 /// instead, unsettled readings (unless 忽略 is on) are highlighted and warned about. True
 /// when the export may go on.
 bool AnnotatedListReady(CMainFrame& frame);
+
+/// The item lists an export prints from the annotated list. Readings still unsettled (the
+/// export goes on only while 忽略 is on) take their suggested reading, or their first one
+/// when the IgnoreTakesFirstReading setting asks for it.
+ItemLists ExportItemLists(CKadoHanZiApp& app, std::string_view annotatedList);
 
 /// Refuses, with the job runner's notice, while a preparation job still reads the lists or an
 /// export still converting will make its answer sheet from them.

@@ -94,7 +94,7 @@ void PerCharacterCopybookCommand(CMainFrame& frame, ExportPipeline& pipeline, in
         app.PostNotice(1, Utf8ToGbk("请确定多音字的读音！"), 5);
         return;
     }
-    ItemLists items = ParseAnnotatedList(list);
+    ItemLists items = ExportItemLists(app, list);
     app.CharacterList = std::move(items.characters);
     app.PinyinList = std::move(items.pinyins);
     // Example words come from the lesson first: the worksheet's text, and the lesson of 目录
