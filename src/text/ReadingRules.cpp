@@ -10,7 +10,7 @@ namespace {
 constexpr ReadingRuleText kRules[] = {
     // 长: grow, head of
     {"长", "zhǎng", "", "大高出得成满胖势辈着"},
-    {"长", "zhǎng", "生成增助滋家校班队组部市县省院首师兄学厂局处科船机社村乡族官连营团排司", ""},
+    {"长", "zhǎng", "生成增助滋家校班队组部市县省院首师兄学厂局处科船机社村乡族官连营团排司草", ""},
     // 行: row, trade
     {"行", "háng", SZT_COUNTING "银同内外本改商", ""},
     {"行", "háng", "", "列业家情距当"},
@@ -124,7 +124,7 @@ constexpr ReadingRuleText kRules[] = {
     // 降: surrender
     {"降", "xiáng", "投", ""},
 
-    // Particles: their fixed reading where no rule and no word decided.
+    // Particles: their fixed reading where no rule decided.
     {"的", "de", "", ""},
     {"了", "le", "", ""},
     {"着", "zhe", "", ""},
@@ -140,6 +140,8 @@ constexpr ReadingRuleText kRules[] = {
     {"嘛", "ma", "", ""},
     {"么", "me", "", ""},
     {"们", "men", "", ""},
+    // Not particles, but read one way when they stand alone, whatever the record lists first.
+    {"只", "zhǐ", "", ""},
 };
 
 #undef SZT_COUNTING

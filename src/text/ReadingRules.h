@@ -4,8 +4,8 @@
 /// A rule names a polyphone, the reading it suggests and the characters that, standing right
 /// before or right after it, call for that reading: {"长", "zhǎng", "", "大高出"} reads 长大,
 /// 长高, 长出 as zhǎng. Rules of one character are tried in table order; the first whose
-/// neighbours match wins. A rule with no neighbours is the fixed reading of a particle,
-/// used when neither a rule nor a dictionary word of the text decided.
+/// neighbours match wins. A rule with no neighbours is the fixed reading of a particle (or
+/// of a character read one way when it stands alone), used when no neighbour rule decided.
 #include <span>
 
 namespace szt {

@@ -146,6 +146,11 @@ void ReadingSuggester::BuildStatistics() {
     }
 }
 
+std::vector<std::pair<std::string, double>> ReadingSuggester::ReadingWeights(std::string_view character) const {
+    auto it = weights_.find(CharCode(character));
+    return it == weights_.end() ? std::vector<std::pair<std::string, double>>{} : it->second;
+}
+
 std::string ReadingSuggester::StatisticalReading(std::string_view character) const {
     auto it = weights_.find(CharCode(character));
     if (it == weights_.end() || it->second.empty()) return {};
@@ -195,16 +200,21 @@ ReadingSuggestion ReadingSuggester::SuggestIn(const Context& context, size_t ind
         if (!rule.after.empty() && !Holds(rule.after, after)) continue;
         return settle(rule.reading, SuggestionSource::NeighbourRule);
     }
-    if (std::string word = FromContextWord(context, index, s.readings); !word.empty())
-        return settle(std::move(word), SuggestionSource::ContextWord);
     for (const NeighbourRule& rule : particleRules_)
         if (rule.character == c && Offers(s.readings, rule.reading))
             return settle(rule.reading, SuggestionSource::ParticleRule);
+    if (std::string word = FromContextWord(context, index, s.readings); !word.empty())
+        return settle(std::move(word), SuggestionSource::ContextWord);
     if (auto it = weights_.find(c); it != weights_.end()) {
+        // A first reading that no dictionary word uses is a literary or rare one: the
+        // reading the words use most is then the better guess.
         const std::pair<std::string, double>* best = nullptr;
-        for (const auto& entry : it->second)
+        bool firstUsed = false;
+        for (const auto& entry : it->second) {
+            firstUsed = firstUsed || entry.first == s.readings.front();
             if (Offers(s.readings, entry.first) && (!best || entry.second > best->second)) best = &entry;
-        if (best) return settle(best->first, SuggestionSource::WordStatistics);
+        }
+        if (best && !firstUsed) return settle(best->first, SuggestionSource::WordStatistics);
     }
     return settle(s.readings.front(), SuggestionSource::FirstReading);
 }

@@ -6,12 +6,13 @@
 /// settle. The suggester proposes one of those readings from the item's context, trying in
 /// turn:
 ///   1. neighbour rules for the common particles and verbs (长大 zhǎng, 一行 háng, 睡觉 jiào);
-///   2. a dictionary word of the text that covers the item, although the annotation took a
+///   2. the fixed reading of a particle (的 de, 了 le, 着 zhe, 得 de);
+///   3. a dictionary word of the text that covers the item, although the annotation took a
 ///      word overlapping it (大地上: 地上 was annotated, 大地 still reads 大 dà);
-///   3. the fixed reading of a particle (的 de, 了 le, 着 zhe);
-///   4. the reading the dictionary words holding the character use most, each word weighted by
-///      how frequent it is (the word list is stored most frequent first within each length);
-///   5. the first reading of the character record.
+///   4. the first reading of the character record, the reading of modern usage; but when no
+///      dictionary word uses that reading (a literary or rare one), the reading the words
+///      holding the character use most, each word weighted by how frequent it is (the word
+///      list is stored most frequent first within each length).
 ///
 ///   ReadingSuggester suggester(sources);                         // reads words and records once
 ///   std::vector<std::string> items = …, pinyins = …;             // 长 大 了  /  cháng*zhǎng dà le*liǎo
@@ -41,10 +42,10 @@ std::vector<std::string> OfferedReadings(std::string_view pinyin);
 /// Which step of the suggester decided.
 enum class SuggestionSource {
     NeighbourRule,   ///< a rule on the characters before and after
-    ContextWord,     ///< a dictionary word of the text that covers the item
     ParticleRule,    ///< the fixed reading of a particle
-    WordStatistics,  ///< the reading most frequent in the dictionary's words
+    ContextWord,     ///< a dictionary word of the text that covers the item
     FirstReading,    ///< the first reading of the record
+    WordStatistics,  ///< the reading most frequent in the dictionary's words
 };
 
 struct ReadingSuggestion {
@@ -75,6 +76,8 @@ public:
     /// For the tests: the reading the dictionary's words give `character` most weight, empty
     /// when no word holds it.
     std::string StatisticalReading(std::string_view character) const;
+    /// For the tests and the measuring tool: each reading of a polyphone with its weight.
+    std::vector<std::pair<std::string, double>> ReadingWeights(std::string_view character) const;
 
 private:
     struct Context;

@@ -27,7 +27,7 @@ protected:
                  {"跑", "pǎo"},         {"快", "kuài"},    {"奇", "qí"},       {"城", "chéng"},
                  {"江", "jiāng"},       {"校", "xiào"},    {"上", "shàng"},    {"很", "hěn"},
                  {"我", "wǒ"},          {"书", "shū"},     {"给", "gěi jǐ"},   {"车", "chē"},
-                 {"乐", "lè yuè"},      {"们", "men"},     {"高", "gāo"},      {"自", "zì"}}) {
+                 {"乐", "yuè lè"},      {"们", "men"},     {"高", "gāo"},      {"自", "zì"}}) {
             info.push_back(gbk(c));
             info.push_back(gbk(r));
             for (int i = 0; i < 4; ++i) info.emplace_back();
@@ -50,7 +50,7 @@ protected:
     }
 
     std::vector<std::string> info = Records();
-    // Longest first, most frequent first within a length: 大夫 outweighs 大地 for 大 alone.
+    // Longest first, most frequent first within a length.
     std::vector<std::string> words = G({"自行车", "大夫", "地上", "长城", "长江", "校长", "大地", "快乐"});
     std::vector<std::string> pinyins = G({"zì xíng chē", "dài fu", "dì shang", "cháng chéng", "cháng jiāng",
                                           "xiào zhǎng", "dà dì", "kuài lè"});
@@ -80,11 +80,12 @@ TEST_F(ReadingSuggesterTest, SuggestionsFromContext) {
         // particles
         {"我的书", {"的:de"}, {S::ParticleRule}},
         {"跑得快", {"得:de"}, {S::ParticleRule}},
-        // the dictionary's words: 长 cháng in 长城 and 长江 outweighs 校长 zhǎng
-        {"很长", {"长:cháng"}, {S::WordStatistics}},
-        {"大", {"大:dài"}, {S::WordStatistics}},
-        // no rule, no word: the record's first reading
+        // no rule, no word: the record's first reading, the one of modern usage ...
+        {"很长", {"长:cháng"}, {S::FirstReading}},
+        {"大", {"大:dà"}, {S::FirstReading}},
         {"还", {"还:hái"}, {S::FirstReading}},
+        // ... unless no dictionary word uses it: then the words' most frequent reading
+        {"乐", {"乐:lè"}, {S::WordStatistics}},
         // settled items get no suggestion
         {"自行车", {}, {}},
     };
@@ -110,6 +111,7 @@ TEST_F(ReadingSuggesterTest, RulesNeedTheReadingAmongThoseOffered) {
 TEST_F(ReadingSuggesterTest, StatisticsWeighWordsByRank) {
     EXPECT_EQ(suggester.StatisticalReading(gbk("长")), gbk("cháng"));
     EXPECT_EQ(suggester.StatisticalReading(gbk("乐")), gbk("lè"));
+    EXPECT_EQ(suggester.StatisticalReading(gbk("大")), gbk("dài")) << "大夫 ranks above 大地";
     EXPECT_EQ(suggester.StatisticalReading(gbk("睡")), "");  // one reading: no statistics
 }
 

@@ -128,12 +128,16 @@ TEST_F(CopybookCommandsTest, UnsettledReadingsStopTheStudyTabCopybooksUntilSettl
     EXPECT_TRUE(ExportArmed());
     EXPECT_EQ(app.PinyinList, G({"chūn", "háng"}));
 
-    // Or ignores it: the first reading is printed.
+    // Or ignores it: the suggestion is printed (háng: the fixture's only word with 行 is
+    // 银行), or the first reading when the setting asks for it.
     platform.worksheetAnnotated.SetText(gbk("行(xíng*háng)\n"));
     ASSERT_TRUE(frame.OnCommand(CommandIds::ID_PASS_DUOYINZI));
     Run(CommandIds::ID_HANZI_MIAOHONG);
-    EXPECT_EQ(app.PinyinList, G({"xíng"}));
+    EXPECT_EQ(app.PinyinList, G({"háng"}));
     EXPECT_EQ(app.JobKind, 6);
+    app.IgnoreTakesFirstReading = true;
+    Run(CommandIds::ID_HANZI_MIAOHONG);
+    EXPECT_EQ(app.PinyinList, G({"xíng"}));
 }
 
 TEST_F(CopybookCommandsTest, AnEmptyAnnotatedListIsFilledByAnnotatingTheLessonText) {
