@@ -8,26 +8,25 @@ namespace {
 #define SZT_COUNTING "一二三四五六七八九十两几百千万半每这那哪某各多"
 
 constexpr ReadingRuleText kRules[] = {
-    // 长: grow, head of
+    // 长: long when doubled (长长的), grow, head of
+    {"长", "cháng", "", "长"},
     {"长", "zhǎng", "", "大高出得成满胖势辈着"},
     {"长", "zhǎng", "生成增助滋家校班队组部市县省院首师兄学厂局处科船机社村乡族官连营团排司草", ""},
     // 行: row, trade
-    {"行", "háng", SZT_COUNTING "银同内外本改商", ""},
+    {"行", "háng", SZT_COUNTING "银同内外本改商行", ""},
     {"行", "háng", "", "列业家情距当"},
     // 重: again, layer
     {"重", "chóng", "", "新复叠阳逢建播来申返写读做现演温整围组洋峦孙"},
     {"重", "chóng", "重万千双几多层", ""},
-    // 种: kind (after a measure) before plant (before what is planted)
+    // 种: kind after a measure or a numeral, to plant elsewhere (种树, 他种的花, 种在地里)
     {"种", "zhǒng", SZT_COUNTING "品物人兵火良稻麦树菜瓜优杂", ""},
-    {"种", "zhòng", "", "树花草菜田地瓜豆麦稻植庄果上下满了过着出"},
-    {"种", "zhòng", "耕栽补抢", ""},
     // 觉: sleep
     {"觉", "jiào", "睡午一觉懒", ""},
     // 发: hair
     {"发", "fà", "头理白毛黑金短长卷秀华银鬓须落散假削染烫剪束鹤", ""},
     {"发", "fà", "", "型丝髻辫卡夹廊际"},
-    // 还: give back
-    {"还", "huán", "", "给钱书债原清手击礼价乡魂俗款账"},
+    // 还: give back, also at the end of a clause, where the adverb cannot stand (一日还)
+    {"还", "huán", "", "给钱书债原清手击礼价乡魂俗款账。，！？；、"},
     {"还", "huán", "归偿退送交返生借奉", ""},
     // 为: be, act as
     {"为", "wéi", "成作认以称变改分视化选定列评命名结转身难更较最极尤甚颇誉奉封尊拜", ""},
@@ -71,10 +70,10 @@ constexpr ReadingRuleText kRules[] = {
     {"倒", "dǎo", "", "下塌闭霉"},
     // 中: hit
     {"中", "zhòng", "打射击猜考命切", ""},
-    // 少: young
-    {"少", "shào", "", "年女先妇爷"},
+    // 少: young (少小离家)
+    {"少", "shào", "", "年女先妇爷小"},
     // 干: do
-    {"干", "gàn", "", "活嘛吗什部劲事"},
+    {"干", "gàn", "", "活嘛吗什部劲事得"},
     {"干", "gān", "", "净燥旱杯枯果粮草脆"},
     // 调: tune, move
     {"调", "diào", "", "查动换子头"},
@@ -87,13 +86,14 @@ constexpr ReadingRuleText kRules[] = {
     // 差: errand
     {"差", "chāi", "出", ""},
     {"差", "chà", "", "不点些劲"},
-    // 转: turn round
-    {"转", "zhuàn", "", "动圈悠盘"},
-    {"转", "zhuàn", "团打旋", ""},
+    // 转: turn towards, turn round (风车慢慢地转)
+    {"转", "zhuǎn", "", "过身向告变达换弯头眼"},
+    {"转", "zhuàn", "", "动圈悠盘起个"},
+    {"转", "zhuàn", "团打旋地着车", ""},
     // 藏: treasure house, Tibet
     {"藏", "zàng", "宝西", ""},
     // 朝: morning
-    {"朝", "zhāo", "", "阳霞气夕晖"},
+    {"朝", "zhāo", "", "阳霞气夕晖辞"},
     {"朝", "zhāo", "今明一", ""},
     // 乐: music
     {"乐", "yuè", "音器声奏", ""},
@@ -121,6 +121,13 @@ constexpr ReadingRuleText kRules[] = {
     {"扇", "shàn", SZT_COUNTING "门窗折团羽", ""},
     // 卷: roll up
     {"卷", "juàn", "试答考画书", ""},
+    // 缝: sew (密密缝, 缝补)
+    {"缝", "féng", "密", ""},
+    {"缝", "féng", "", "补衣好上合了针"},
+    // 分: share, in 看在…的分上
+    {"分", "fèn", "的", "上内"},
+    // 结: bear fruit
+    {"结", "jiē", "", "得实果籽"},
     // 降: surrender
     {"降", "xiáng", "投", ""},
 
@@ -142,6 +149,7 @@ constexpr ReadingRuleText kRules[] = {
     {"们", "men", "", ""},
     // Not particles, but read one way when they stand alone, whatever the record lists first.
     {"只", "zhǐ", "", ""},
+    {"种", "zhòng", "", ""},
 };
 
 #undef SZT_COUNTING

@@ -171,7 +171,11 @@ std::string ReadingSuggester::FromContextWord(const Context& context, size_t ind
             if (length <= back || length < 2 || k >= wordPinyins_.size()) return;
             if (length < bestLength || (length == bestLength && k >= bestWord)) return;
             const std::string_view syllable = Syllable(wordPinyins_[k], back);
-            if (!Offers(offered, syllable)) return;
+            // A neutral tone (no tone mark: all single bytes) belongs to that word alone (行家
+            // háng jia), not to the character standing beside it.
+            const bool neutral = std::all_of(syllable.begin(), syllable.end(),
+                                             [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+            if (neutral || !Offers(offered, syllable)) return;
             best.assign(syllable);
             bestLength = length;
             bestWord = k;
@@ -247,6 +251,13 @@ bool SettleItem(std::vector<std::string>& pinyins, size_t index, std::string_vie
     if (index >= pinyins.size() || reading.empty() || !Offers(OfferedReadings(pinyins[index]), reading)) return false;
     pinyins[index] = std::string(reading);
     return true;
+}
+
+std::vector<std::string> SuggestedReadings(const ReadingSuggester& suggester, const std::vector<std::string>& items,
+                                           const std::vector<std::string>& pinyins) {
+    std::vector<std::string> out(items.size());
+    for (ReadingSuggestion& s : suggester.Suggest(items, pinyins)) out[s.index] = std::move(s.reading);
+    return out;
 }
 
 size_t SettleWithSuggestions(std::vector<std::string>& pinyins, const std::vector<ReadingSuggestion>& suggestions) {

@@ -105,6 +105,10 @@ private:
 /// nothing changes, when it is not or the index is out of range.
 bool SettleItem(std::vector<std::string>& pinyins, size_t index, std::string_view reading);
 
+/// The suggestion of every item, index by index; empty for settled items.
+std::vector<std::string> SuggestedReadings(const ReadingSuggester& suggester, const std::vector<std::string>& items,
+                                           const std::vector<std::string>& pinyins);
+
 /// Settles every item of `suggestions` with its suggestion; returns how many changed.
 size_t SettleWithSuggestions(std::vector<std::string>& pinyins, const std::vector<ReadingSuggestion>& suggestions);
 

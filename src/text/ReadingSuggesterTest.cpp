@@ -27,7 +27,8 @@ protected:
                  {"跑", "pǎo"},         {"快", "kuài"},    {"奇", "qí"},       {"城", "chéng"},
                  {"江", "jiāng"},       {"校", "xiào"},    {"上", "shàng"},    {"很", "hěn"},
                  {"我", "wǒ"},          {"书", "shū"},     {"给", "gěi jǐ"},   {"车", "chē"},
-                 {"乐", "yuè lè"},      {"们", "men"},     {"高", "gāo"},      {"自", "zì"}}) {
+                 {"乐", "yuè lè"},      {"们", "men"},     {"高", "gāo"},      {"自", "zì"},
+                 {"种", "zhǒng zhòng chóng"}}) {
             info.push_back(gbk(c));
             info.push_back(gbk(r));
             for (int i = 0; i < 4; ++i) info.emplace_back();
@@ -75,11 +76,14 @@ TEST_F(ReadingSuggesterTest, SuggestionsFromContext) {
         {"好奇", {"好:hào"}, {S::NeighbourRule}},
         {"慢慢地跑", {"地:de"}, {S::NeighbourRule}},
         {"还给我", {"还:huán", "给:gěi"}, {S::NeighbourRule, S::FirstReading}},
+        {"还。", {"还:huán"}, {S::NeighbourRule}},  // the adverb cannot end a clause
+        {"一种", {"种:zhǒng"}, {S::NeighbourRule}},
         // a word of the text that the annotation passed over: 地上 was taken, 大地 still reads 大
         {"大地上", {"大:dà"}, {S::ContextWord}},
         // particles
         {"我的书", {"的:de"}, {S::ParticleRule}},
         {"跑得快", {"得:de"}, {S::ParticleRule}},
+        {"我种", {"种:zhòng"}, {S::ParticleRule}},  // without a measure before it: to plant
         // no rule, no word: the record's first reading, the one of modern usage ...
         {"很长", {"长:cháng"}, {S::FirstReading}},
         {"大", {"大:dà"}, {S::FirstReading}},
