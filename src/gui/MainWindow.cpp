@@ -22,6 +22,7 @@
 #include "shell/LineStatus.h"
 #include "shell/PaneModes.h"
 #include "compose/RegisterCommands.h"
+#include "text/ReadingSuggester.h"
 
 namespace szt {
 namespace {
@@ -92,8 +93,11 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     printing_ = std::make_unique<PrintCommands>(*desktop_, this, *reading_, workspace_->Preview(), [this] {
         return workspace_->PreviewShown() && workspace_->isVisible();
     });
-    // Suggestions for the picker: the first reading stands in until the suggester is wired.
-    workspace_->Settler().UseSuggestions(FirstReadings);
+    // Suggestions for the picker, from the reference lists once they are loaded.
+    workspace_->Settler().UseSuggestions([this](const std::vector<std::string>& items,
+                                                const std::vector<std::string>& pinyins) {
+        return SuggestedReadings(app_->Suggester(), items, pinyins);
+    });
     workspace_->Settler().UseNotices(
         [this](int kind, const std::string& text, int seconds) { app_->PostNotice(kind, text, seconds); });
 

@@ -106,6 +106,9 @@ void RibbonWidget::BuildApplicationButton(QWidget* bar) {
     showAll_ = appMenu_->addAction(QStringLiteral("显示全部类别"));
     showAll_->setCheckable(true);
     connect(showAll_, &QAction::triggered, this, [this] { Run(DesktopIds::ID_SHOW_ALL_CATEGORIES); });
+    firstReading_ = appMenu_->addAction(QStringLiteral("忽略多音字时取第一个读音"));
+    firstReading_->setCheckable(true);
+    connect(firstReading_, &QAction::triggered, this, [this] { Run(DesktopIds::ID_IGNORE_TAKES_FIRST_READING); });
     appMenu_->addSeparator();
     for (const MenuCommand& m : szt::ApplicationMenu())
         connect(appMenu_->addAction(Utf8(m.label)), &QAction::triggered, this, [this, id = m.id] { Run(id); });
@@ -263,6 +266,7 @@ void RibbonWidget::RefreshStates() {
     }
     for (QAction* a : lookActions_) a->setChecked(desktop_.IsLookChecked(a->data().toInt()));
     showAll_->setChecked(desktop_.ShowAllCategories());
+    firstReading_->setChecked(desktop_.IgnoreTakesFirstReading());
 }
 
 void RibbonWidget::SetCategoryVisible(int index, bool visible) { tabs_->setTabVisible(index, visible); }

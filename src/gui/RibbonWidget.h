@@ -55,6 +55,7 @@ private:
     QMenu* appMenu_ = nullptr;
     std::vector<QAction*> lookActions_;
     QAction* showAll_ = nullptr;
+    QAction* firstReading_ = nullptr;  ///< 忽略 prints first readings instead of suggestions
     std::vector<Bound> bound_;
     std::map<int, QComboBox*> combos_;
     bool updatingCombo_ = false;

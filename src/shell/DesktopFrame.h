@@ -82,6 +82,7 @@ public:
     int Look() const { return look_; }
     bool CategoryVisible(size_t index) const;
     bool ShowAllCategories() const { return showAll_; }
+    bool IgnoreTakesFirstReading() const { return app_.IgnoreTakesFirstReading; }
 
     /// Catalogue names of the data that was missing at start. UI.data is optional and never
     /// listed.
