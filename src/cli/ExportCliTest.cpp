@@ -159,7 +159,7 @@ TEST(ExportCli, CopybooksPrintEachCharacterOnceUnlessAsIs) {
     }
     auto r = Cli(f, {"export", "--sheet", "copybook"}, lesson);
     EXPECT_EQ(r.status, 1) << "the list keeps the readings still to be settled";
-    EXPECT_NE(r.err.find("  了(le*liǎo)\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("  了(le*liǎo) → le\n"), std::string::npos) << r.err;
 }
 
 TEST(ExportCli, WithoutTitleAHeadingLineNamesTheDocument) {
