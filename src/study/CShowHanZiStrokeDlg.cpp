@@ -36,7 +36,7 @@ void CShowHanZiStrokeDlg::Start(std::string_view text) {
 }
 
 void CShowHanZiStrokeDlg::OnStrokeTimer() {
-    if (stroke_ > kLastStroke || stroke_ > count_) {
+    if (stroke_ > kLastAnimatedStroke || stroke_ > count_) {
         frame_.KillTimer(kStrokeTimer);
         frame_.Services().strokeDemoWindow->Hide();
         return;

@@ -25,8 +25,6 @@ public:
     /// namespace, so they run under the dialog's id in front.
     static constexpr int kStrokeTimer = 385510, kStepTimer = 385520;
     static constexpr int kStrokeInterval = 600, kStepInterval = 50;
-    /// The last stroke index drawn, whatever the count says.
-    static constexpr int kLastStroke = 25;
     static constexpr MovieColor kStrokeColor{0, 139, 139, 255};
 
     CShowHanZiStrokeDlg(CMainFrame& frame, StrokeNames& names);

@@ -6,7 +6,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/JobCodes.h"
 #include "store/ComponentTable.h"
-#include "study/CardMovieCalls.h"
+#include "study/StudyContext.h"
 #include "text/Encoding.h"
 #include "text/GbkSearch.h"
 #include "text/Trim.h"
@@ -16,11 +16,8 @@ namespace T = WordManagementTimers;
 namespace C = LearningCommandIds;
 namespace {
 
-constexpr int kLastStroke = 25;       // no character has more strokes to draw
-constexpr int kStepsPerStroke = 10;   // the steps 0–10 of one stroke
-constexpr int kSegmentsPerStroke = 10;
-constexpr int kStrokeMovieKind = 1000;  // the image kind of the stroke movies
-constexpr int kStrokeColor = 3;       // palette entry of the strokes being drawn
+constexpr int kStrokeColor = 3;  // palette entry of the strokes being drawn
+constexpr int kStepInterval = 50;
 
 std::string Formatted(const char* format, int a, int b = 0) {
     char text[64];
@@ -39,8 +36,13 @@ int ReadTimesOf(std::string_view comboText) {
     return value;
 }
 
-CWordManagementDlg::CWordManagementDlg(CMainFrame& frame, const LearningPaneViews& views)
-    : frame_(frame), views_(views), strokeCounts_(frame.App().Paths().Get(PathId::StrokeNames)) {}
+CWordManagementDlg::CWordManagementDlg(StudyContext& study, const LearningPaneViews& views)
+    : frame_(study.frame),
+      study_(study),
+      views_(views),
+      strokeMovie_(*views.strokeMovie, study.frame.App()),
+      componentMovie_(*views.componentMovie, study.frame.App()),
+      strokeSteps_(*study.frame.Services().timers, strokeMovie_, T::StrokeStep) {}
 
 void CWordManagementDlg::Install() {
     CKadoHanZiApp& app = frame_.App();
@@ -55,7 +57,7 @@ void CWordManagementDlg::Install() {
     frame_.SetTimerStage(T::NextRow, [this] { NextRow(); });
     frame_.SetTimerStage(T::ShowSelected, [this] { ShowSelected(); });
     frame_.SetTimerStage(T::NextStroke, [this] { NextStroke(); });
-    frame_.SetTimerStage(T::StrokeStep, [this] { StrokeStep(); });
+    frame_.SetTimerStage(T::StrokeStep, [this] { strokeSteps_.OnStepTimer(); });
     frame_.SetTimerStage(T::NextComponent, [this] { NextComponent(); });
     frame_.SetTimerStage(T::ColorComponent, [this] { ColorComponent(); });
     views_.list->OnClick([this] { OnListClick(); });
@@ -141,7 +143,7 @@ void CWordManagementDlg::ShowSelected() {
 
     StopTimers({T::NextStroke, T::StrokeStep, T::NextComponent, T::ColorComponent});
     componentGroups_ = StrokeGroups(app.Lists.CharForms, character);
-    strokeCount_ = strokeCounts_.GetStrokeCount(character);
+    strokeCount_ = study_.strokeNames.GetStrokeCount(character);
     LoadMovies(character);
     strokeCursor_ = 0;
     componentCursor_ = 0;
@@ -154,21 +156,20 @@ void CWordManagementDlg::LoadMovies(const std::string& character) {
     const std::string& movie = app.Paths().Get(PathId::TempMovie);
     // Written once, then loaded into both hosts, each after the blank movie.
     app.ExtractPngImage(character, movie, kStrokeMovieKind);
-    const CardColor hiddenGrid{204, 204, 204, 0}, shadow{207, 207, 207, 255};
-    MovieHost* hosts[] = {views_.strokeMovie, views_.componentMovie};
-    for (MovieHost* h : hosts) {
-        h->LoadMovie(0, app.Paths().Get(PathId::BlankMovie));
-        h->LoadMovie(0, movie);
-        ColorStrokeSegment(*h, "1001", hiddenGrid);
+    const MovieColor hiddenGrid{204, 204, 204, 0}, shadow{207, 207, 207, 255};
+    StrokeMovieControl* movies[] = {&strokeMovie_, &componentMovie_};
+    for (StrokeMovieControl* m : movies) {
+        m->LoadWrittenMovie(movie);
+        m->ColorStrokeSegment("1001", hiddenGrid);
     }
-    for (MovieHost* h : hosts) ResetStrokeColors(*h, ResetStyle::Clear);
-    for (MovieHost* h : hosts) ColorStrokeSegment(*h, "1003", shadow);
-    for (MovieHost* h : hosts) ResetStrokeColors(*h, ResetStyle::Grey);
-    for (MovieHost* h : hosts) ColorStrokeSegment(*h, "1003", shadow);
+    for (StrokeMovieControl* m : movies) m->ResetStrokeColors(StrokeResetStyle::Clear);
+    for (StrokeMovieControl* m : movies) m->ColorStrokeSegment("1003", shadow);
+    for (StrokeMovieControl* m : movies) m->ResetStrokeColors(StrokeResetStyle::Grey);
+    for (StrokeMovieControl* m : movies) m->ColorStrokeSegment("1003", shadow);
 }
 
 void CWordManagementDlg::NextStroke() {
-    if (strokeCursor_ > kLastStroke || strokeCursor_ > strokeCount_) {
+    if (strokeCursor_ > kLastAnimatedStroke || strokeCursor_ > strokeCount_) {
         if (pass_ >= frame_.App().ReadTimes) {
             pass_ = 1;
             frame_.KillTimer(T::NextStroke);
@@ -177,24 +178,11 @@ void CWordManagementDlg::NextStroke() {
             return;
         }
         strokeCursor_ = 0;
-        ResetStrokeColors(*views_.strokeMovie, ResetStyle::Grey);
+        strokeMovie_.ResetStrokeColors(StrokeResetStyle::Grey);
         ++pass_;
     }
-    strokeAddress_ = Formatted("%02d", strokeCursor_);
-    step_ = 0;
-    frame_.SetTimer(T::StrokeStep, 50);
+    strokeSteps_.AnimateStroke(strokeCursor_, study_.palette[kStrokeColor], kStepInterval);
     ++strokeCursor_;
-}
-
-void CWordManagementDlg::StrokeStep() {
-    const CardColor& c = kStrokePalette[kStrokeColor];
-    if (step_ <= kStepsPerStroke) {
-        const std::string address = strokeAddress_ + std::to_string(step_);
-        ColorStrokeSegment(*views_.strokeMovie, address, c);
-        ColorGapSegment(*views_.strokeMovie, address, c);
-        ++step_;
-    }
-    if (step_ > kStepsPerStroke) frame_.KillTimer(T::StrokeStep);
 }
 
 void CWordManagementDlg::NextComponent() {
@@ -203,9 +191,9 @@ void CWordManagementDlg::NextComponent() {
         componentCursor_ = 0;
         // This reset leaves the auto-play timer alone: it comes every few seconds, and
         // stopping the next-row timer here would end auto play whenever the two met.
-        ResetStrokeColors(*views_.componentMovie, ResetStyle::Grey);
+        componentMovie_.ResetStrokeColors(StrokeResetStyle::Grey);
     }
-    componentColor_ = kStrokePalette[componentCursor_ % kStrokePalette.size()];
+    componentColor_ = study_.palette[componentCursor_ % study_.palette.size()];
     frame_.SetTimer(T::ColorComponent, 500);
 }
 
@@ -217,8 +205,8 @@ void CWordManagementDlg::ColorComponent() {
             if (stroke < 1) continue;
             for (int segment = 0; segment < kSegmentsPerStroke; ++segment) {
                 const std::string address = ClipAddress(stroke - 1, segment);
-                ColorStrokeSegment(*views_.componentMovie, address, componentColor_);
-                ColorGapSegment(*views_.componentMovie, address, componentColor_);
+                componentMovie_.ColorStrokeSegment(address, componentColor_);
+                componentMovie_.ColorGapSegment(address, componentColor_);
             }
         }
     }
@@ -227,11 +215,12 @@ void CWordManagementDlg::ColorComponent() {
 }
 
 
-CWordManagementDlg& RegisterCharacterList(CMainFrame& frame) {
-    auto pane = std::make_shared<CWordManagementDlg>(frame, frame.Services().learningPane);
+CWordManagementDlg& RegisterCharacterList(std::shared_ptr<StudyContext> study) {
+    CMainFrame& frame = study->frame;
+    auto pane = std::make_shared<CWordManagementDlg>(*study, frame.Services().learningPane);
     pane->Install();
-    // The frame's handlers hold the pane; it lives as long as they do.
-    frame.SetCommandHandler(C::ID_UNKOWNWORD, [pane] { pane->ShowList(); });
+    // The frame's handlers hold the pane and what it draws with; they live as long as those.
+    frame.SetCommandHandler(C::ID_UNKOWNWORD, [pane, study] { pane->ShowList(); });
     return *pane;
 }
 

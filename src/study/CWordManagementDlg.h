@@ -6,19 +6,22 @@
 /// The pane's timers carry its dialog's number (344) in front of their own, so they never
 /// meet the timers of other windows in the frame's one timer table.
 ///
-///   CWordManagementDlg& pane = RegisterCharacterList(frame);
+///   CWordManagementDlg& pane = RegisterStudyModule(frame);
 ///   pane.OnCardShown([&](const std::string& c) { info.ShowCharacterInformation(c); });
 ///   frame.OnCommand(32860);   // 汉字列表: the list, then the first character's card
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/LearningPaneViews.h"
-#include "study/CardMovieCalls.h"
+#include "study/StrokeAnimation.h"
+#include "study/StrokeMovieControl.h"
 
 namespace szt {
 
 class CMainFrame;
+struct StudyContext;
 
 namespace WordManagementTimers {
 inline constexpr int ShowSelected = 344110;    // 110: show the selected row's card
@@ -43,7 +46,8 @@ int ReadTimesOf(std::string_view comboText);
 
 class CWordManagementDlg {
 public:
-    CWordManagementDlg(CMainFrame& frame, const LearningPaneViews& views);
+    /// The movies take their stroke counts and colours from `study`, which outlives the pane.
+    CWordManagementDlg(StudyContext& study, const LearningPaneViews& views);
     CWordManagementDlg(const CWordManagementDlg&) = delete;
     CWordManagementDlg& operator=(const CWordManagementDlg&) = delete;
 
@@ -71,30 +75,31 @@ private:
     void NextRow();
     void ShowSelected();
     void NextStroke();
-    void StrokeStep();
     void NextComponent();
     void ColorComponent();
     void LoadMovies(const std::string& character);
     void StopTimers(std::initializer_list<int> ids);
 
     CMainFrame& frame_;
+    StudyContext& study_;
     LearningPaneViews views_;
+    StrokeMovieControl strokeMovie_;     ///< 1041
+    StrokeMovieControl componentMovie_;  ///< 1042
+    StrokeAnimation strokeSteps_;        ///< timer 520 on the stroke movie
     std::function<void(const std::string&)> cardShown_;
-    StrokeCountStore strokeCounts_;
 
     bool autoPlay_ = false;
     size_t rowCursor_ = 0;
     int pass_ = 1;
     int strokeCursor_ = 0;
     int strokeCount_ = 0;
-    std::string strokeAddress_;
-    int step_ = 0;
     std::vector<std::string> componentGroups_;
     size_t componentCursor_ = 0;
-    CardColor componentColor_;  ///< of the component being lit
+    MovieColor componentColor_;  ///< of the component being lit
 };
 
-/// Creates the learning pane on the frame's learning-pane views and installs it.
-CWordManagementDlg& RegisterCharacterList(CMainFrame& frame);
+/// Creates the learning pane on the frame's learning-pane views and installs it; the
+/// frame's handlers keep it and `study` alive.
+CWordManagementDlg& RegisterCharacterList(std::shared_ptr<StudyContext> study);
 
 }  // namespace szt

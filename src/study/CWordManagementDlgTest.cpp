@@ -1,4 +1,5 @@
 #include "study/CWordManagementDlg.h"
+#include "study/StudyModule.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ protected:
         f.WriteLines("AppData/Common/HanZiBiHuaName.data", {"林", "横  竖", "口", "竖"});
         f.WriteLines("AppData/Common/HanZiForm.data", {"林", "木,木", "[1][2]"});
         app.LoadReferenceLists();
-        pane = &RegisterCharacterList(frame);
+        pane = &RegisterStudyModule(frame);
         app.CurrentCharList = {gbk("林"), gbk(" 口 ")};
     }
 

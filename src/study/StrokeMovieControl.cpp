@@ -23,6 +23,11 @@ void StrokeMovieControl::ColorGapSegment(const std::string& address, MovieColor 
 
 void StrokeMovieControl::LoadBlankMovie() { host_.LoadMovie(0, app_.Paths().Get(PathId::BlankMovie)); }
 
+void StrokeMovieControl::LoadWrittenMovie(const std::string& moviePath) {
+    LoadBlankMovie();
+    host_.LoadMovie(0, moviePath);
+}
+
 bool StrokeMovieControl::LoadCharacterMovie(std::string_view character, const std::string& moviePath) {
     LoadBlankMovie();
     return ExtractAndLoadMovie(character, moviePath);

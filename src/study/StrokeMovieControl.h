@@ -24,6 +24,8 @@ enum class StrokeResetStyle {
 /// Strokes 00–20 are reset, whatever the character has.
 inline constexpr int kResetStrokes = 21;
 inline constexpr int kSegmentsPerStroke = 10;
+/// The last stroke index an animation draws, whatever the stroke count says.
+inline constexpr int kLastAnimatedStroke = 25;
 /// The image kind of the stroke movies in the image stores.
 inline constexpr int kStrokeMovieKind = 1000;
 
@@ -39,6 +41,8 @@ public:
     bool LoadCharacterMovie(std::string_view character, const std::string& moviePath);
     /// The second half of LoadCharacterMovie: the character's movie written and loaded.
     bool ExtractAndLoadMovie(std::string_view character, const std::string& moviePath);
+    /// Blank.swf, then a movie file already written (one file shown in two hosts).
+    void LoadWrittenMovie(const std::string& moviePath);
     /// Every segment and gap of strokes 00–20 (segments 0–9), a segment request then a gap
     /// request on each address. The owning window stops its stroke timers first.
     void ResetStrokeColors(StrokeResetStyle style);

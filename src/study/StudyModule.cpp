@@ -23,7 +23,7 @@ CWordManagementDlg& RegisterStudyModule(CMainFrame& frame) {
     });
     frame.SetTimerStage(CShowHanZiStrokeDlg::kStrokeTimer, [study] { study->strokeDemo.OnStrokeTimer(); });
     frame.SetTimerStage(CShowHanZiStrokeDlg::kStepTimer, [study] { study->strokeDemo.OnStepTimer(); });
-    return RegisterCharacterList(frame);
+    return RegisterCharacterList(study);
 }
 
 }  // namespace szt
