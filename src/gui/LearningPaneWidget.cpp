@@ -44,7 +44,17 @@ LearningPaneWidget::LearningPaneWidget(QWidget* parent) : QWidget(parent) {
 }
 
 LearningPaneViews LearningPaneWidget::Views() {
-    return {list_.get(), strokeMovie_, componentMovie_, information_.get(), browser_.get()};
+    return {list_.get(), strokeMovie_, componentMovie_, information_.get(), browser_.get(), this};
+}
+
+void LearningPaneWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownChanged_) shownChanged_(true);
+}
+
+void LearningPaneWidget::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (shownChanged_) shownChanged_(false);
 }
 
 void LearningPaneWidget::resizeEvent(QResizeEvent*) {

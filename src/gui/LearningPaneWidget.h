@@ -2,11 +2,12 @@
 /// The learning pane (CWordManagementDlg): the character list, the stroke movie and the
 /// component movie, the information line and the related-words page, laid out by the core's
 /// rule on every resize. The numeric keypad's plus and minus go to the core before any
-/// control sees them.
+/// control sees them. The core hears when the pane comes on screen and when it leaves it.
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QWebEngineView>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/LearningPaneViews.h"
@@ -17,7 +18,7 @@
 
 namespace szt {
 
-class LearningPaneWidget : public QWidget {
+class LearningPaneWidget : public QWidget, public PaneVisibility {
 public:
     explicit LearningPaneWidget(QWidget* parent = nullptr);
 
@@ -30,10 +31,15 @@ public:
     QTextEdit* Information() const { return information_->Edit(); }
     QWebEngineView* Browser() const { return browser_->View(); }
 
+    bool IsShown() const override { return isVisible(); }
+    void OnShownChanged(std::function<void(bool)> handler) override { shownChanged_ = std::move(handler); }
+
 protected:
     void resizeEvent(QResizeEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void childEvent(QChildEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     std::unique_ptr<QtListView> list_;
@@ -41,6 +47,7 @@ private:
     QtMovieHost* componentMovie_ = nullptr;
     std::unique_ptr<QtTextBox> information_;
     std::unique_ptr<QtBrowserHost> browser_;
+    std::function<void(bool)> shownChanged_;
 };
 
 }  // namespace szt

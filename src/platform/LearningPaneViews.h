@@ -4,6 +4,7 @@
 #include "platform/BrowserHost.h"
 #include "platform/ListView.h"
 #include "platform/MovieHost.h"
+#include "platform/PaneVisibility.h"
 #include "platform/TextBox.h"
 
 namespace szt {
@@ -14,6 +15,7 @@ struct LearningPaneViews {
     MovieHost* componentMovie = nullptr;  ///< 1042: components lit in turn
     TextBox* information = nullptr;       ///< 1028: the information line
     BrowserHost* relatedWords = nullptr;  ///< 1008: the related-words page
+    PaneVisibility* visibility = nullptr; ///< the pane on screen or not
 };
 
 }  // namespace szt

@@ -40,9 +40,14 @@ CWordManagementDlg::CWordManagementDlg(StudyContext& study, const LearningPaneVi
     : frame_(study.frame),
       study_(study),
       views_(views),
+      timers_(*study.frame.Services().timers),
       strokeMovie_(*views.strokeMovie, study.frame.App()),
       componentMovie_(*views.componentMovie, study.frame.App()),
-      strokeSteps_(*study.frame.Services().timers, strokeMovie_, T::StrokeStep) {}
+      strokeSteps_(timers_, strokeMovie_, T::StrokeStep) {}
+
+CWordManagementDlg::~CWordManagementDlg() {
+    if (views_.visibility) views_.visibility->OnShownChanged({});
+}
 
 void CWordManagementDlg::Install() {
     CKadoHanZiApp& app = frame_.App();
@@ -62,6 +67,14 @@ void CWordManagementDlg::Install() {
     frame_.SetTimerStage(T::ColorComponent, [this] { ColorComponent(); });
     views_.list->OnClick([this] { OnListClick(); });
     views_.list->OnKeypadStep([this](int rows) { OnKeypad(rows); });
+    // Nobody watches the movies of a hidden pane: their timers would only cost time.
+    if (views_.visibility) {
+        if (!views_.visibility->IsShown()) timers_.Pause();
+        views_.visibility->OnShownChanged([this](bool shown) {
+            if (shown) timers_.Resume();
+            else timers_.Pause();
+        });
+    }
 }
 
 void CWordManagementDlg::ShowList() {
@@ -82,7 +95,7 @@ void CWordManagementDlg::ShowList() {
     // The pane opens on the first character's card rather than on an empty card.
     list.SelectOnly(0);
     list.EnsureVisible(0);
-    frame_.SetTimer(T::ShowSelected, 200);
+    timers_.SetTimer(T::ShowSelected, 200);
 }
 
 void CWordManagementDlg::ToggleAutoPlay() {
@@ -91,12 +104,12 @@ void CWordManagementDlg::ToggleAutoPlay() {
         StopTimers({T::ShowSelected, T::NextRow, T::NextStroke});
     } else {
         autoPlay_ = true;
-        frame_.SetTimer(T::NextRow, 100);
+        timers_.SetTimer(T::NextRow, 100);
     }
     frame_.Ribbon().SetChecked(C::ID_WORD_AUTOPLAY, autoPlay_);
 }
 
-void CWordManagementDlg::OnListClick() { frame_.SetTimer(T::ShowSelected, 200); }
+void CWordManagementDlg::OnListClick() { timers_.SetTimer(T::ShowSelected, 200); }
 
 void CWordManagementDlg::OnKeypad(int rows) {
     views_.list->SetFocus();
@@ -104,7 +117,7 @@ void CWordManagementDlg::OnKeypad(int rows) {
 }
 
 void CWordManagementDlg::NextRow() {
-    frame_.KillTimer(T::NextRow);
+    timers_.KillTimer(T::NextRow);
     if (!autoPlay_) return;
     CKadoHanZiApp& app = frame_.App();
     ListView& list = *views_.list;
@@ -120,11 +133,11 @@ void CWordManagementDlg::NextRow() {
     list.SetFocus();
     list.SelectOnly(rowCursor_);
     list.EnsureVisible(rowCursor_);
-    frame_.SetTimer(T::ShowSelected, 10);
+    timers_.SetTimer(T::ShowSelected, 10);
 }
 
 void CWordManagementDlg::ShowSelected() {
-    frame_.KillTimer(T::ShowSelected);
+    timers_.KillTimer(T::ShowSelected);
     CKadoHanZiApp& app = frame_.App();
     ListView& list = *views_.list;
     auto selected = list.FirstSelected();
@@ -147,8 +160,8 @@ void CWordManagementDlg::ShowSelected() {
     LoadMovies(character);
     strokeCursor_ = 0;
     componentCursor_ = 0;
-    frame_.SetTimer(T::NextStroke, 700);
-    if (!componentGroups_.empty()) frame_.SetTimer(T::NextComponent, 100);
+    timers_.SetTimer(T::NextStroke, 700);
+    if (!componentGroups_.empty()) timers_.SetTimer(T::NextComponent, 100);
 }
 
 void CWordManagementDlg::LoadMovies(const std::string& character) {
@@ -172,9 +185,9 @@ void CWordManagementDlg::NextStroke() {
     if (strokeCursor_ > kLastAnimatedStroke || strokeCursor_ > strokeCount_) {
         if (pass_ >= frame_.App().ReadTimes) {
             pass_ = 1;
-            frame_.KillTimer(T::NextStroke);
+            timers_.KillTimer(T::NextStroke);
             ++rowCursor_;
-            frame_.SetTimer(T::NextRow, 10);
+            timers_.SetTimer(T::NextRow, 10);
             return;
         }
         strokeCursor_ = 0;
@@ -186,7 +199,7 @@ void CWordManagementDlg::NextStroke() {
 }
 
 void CWordManagementDlg::NextComponent() {
-    frame_.KillTimer(T::NextComponent);
+    timers_.KillTimer(T::NextComponent);
     if (componentCursor_ >= componentGroups_.size()) {
         componentCursor_ = 0;
         // This reset leaves the auto-play timer alone: it comes every few seconds, and
@@ -194,11 +207,11 @@ void CWordManagementDlg::NextComponent() {
         componentMovie_.ResetStrokeColors(StrokeResetStyle::Grey);
     }
     componentColor_ = study_.palette[componentCursor_ % study_.palette.size()];
-    frame_.SetTimer(T::ColorComponent, 500);
+    timers_.SetTimer(T::ColorComponent, 500);
 }
 
 void CWordManagementDlg::ColorComponent() {
-    frame_.KillTimer(T::ColorComponent);
+    timers_.KillTimer(T::ColorComponent);
     if (componentCursor_ < componentGroups_.size()) {
         // The table numbers strokes from 1; clip addresses count them from 0.
         for (int stroke : ExpandStrokeGroup(componentGroups_[componentCursor_])) {
@@ -211,7 +224,7 @@ void CWordManagementDlg::ColorComponent() {
         }
     }
     ++componentCursor_;
-    frame_.SetTimer(T::NextComponent, 500);
+    timers_.SetTimer(T::NextComponent, 500);
 }
 
 
@@ -225,7 +238,7 @@ CWordManagementDlg& RegisterCharacterList(std::shared_ptr<StudyContext> study) {
 }
 
 void CWordManagementDlg::StopTimers(std::initializer_list<int> ids) {
-    for (int id : ids) frame_.KillTimer(id);
+    for (int id : ids) timers_.KillTimer(id);
 }
 
 }  // namespace szt

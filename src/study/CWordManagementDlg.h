@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/LearningPaneViews.h"
+#include "platform/PausableTimers.h"
 #include "study/StrokeAnimation.h"
 #include "study/StrokeMovieControl.h"
 
@@ -48,10 +49,13 @@ class CWordManagementDlg {
 public:
     /// The movies take their stroke counts and colours from `study`, which outlives the pane.
     CWordManagementDlg(StudyContext& study, const LearningPaneViews& views);
+    ~CWordManagementDlg();
     CWordManagementDlg(const CWordManagementDlg&) = delete;
     CWordManagementDlg& operator=(const CWordManagementDlg&) = delete;
 
-    /// Installs the commands of the list and the word book, and the pane's timers.
+    /// Installs the commands of the list and the word book, and the pane's timers. The
+    /// timers run only while the pane is on screen: leaving it holds them, coming back
+    /// starts them again.
     void Install();
 
     void ShowList();
@@ -83,6 +87,7 @@ private:
     CMainFrame& frame_;
     StudyContext& study_;
     LearningPaneViews views_;
+    PausableTimers timers_;
     StrokeMovieControl strokeMovie_;     ///< 1041
     StrokeMovieControl componentMovie_;  ///< 1042
     StrokeAnimation strokeSteps_;        ///< timer 520 on the stroke movie

@@ -213,6 +213,29 @@ TEST_F(WordManagementTest, AutoPlayOffStopsTheRowsButNotTheComponents) {
     EXPECT_TRUE(platform.timers.IsArmed(T::NextComponent) || platform.timers.IsArmed(T::ColorComponent));
 }
 
+TEST_F(WordManagementTest, AHiddenPaneHoldsItsTimersAndTheCardGoesOnWhenItIsBack) {
+    frame.OnCommand(C::ID_WORD_AUTOPLAY);
+    frame.OnCommand(C::ID_UNKOWNWORD);
+    Run(1000);  // the card of 林, its first stroke drawn, a component lit
+    platform.learningPaneVisibility.SetShown(false);
+    for (int id : {T::ShowSelected, T::NextRow, T::NextStroke, T::StrokeStep, T::NextComponent, T::ColorComponent})
+        EXPECT_FALSE(platform.timers.IsArmed(id)) << id;
+    const size_t strokeCalls = platform.strokeMovie.calls.size();
+    const size_t componentCalls = platform.componentMovie.calls.size();
+    statuses.clear();
+    Run(20000);
+    EXPECT_EQ(platform.strokeMovie.calls.size(), strokeCalls);
+    EXPECT_EQ(platform.componentMovie.calls.size(), componentCalls);
+    EXPECT_TRUE(statuses.empty()) << "auto play waits as well";
+
+    platform.learningPaneVisibility.SetShown(true);
+    EXPECT_TRUE(platform.timers.IsArmed(T::NextStroke));
+    Run(6000);
+    EXPECT_GT(platform.strokeMovie.calls.size(), strokeCalls);
+    EXPECT_GT(platform.componentMovie.calls.size(), componentCalls);
+    EXPECT_EQ(statuses, (std::vector<std::string>{gbk("第2个/共2个")})) << "auto play has moved on";
+}
+
 TEST_F(WordManagementTest, AutoPlayOverAnEmptyListSaysSo) {
     frame.OnCommand(C::ID_WORD_AUTOPLAY);
     Run(100);

@@ -12,6 +12,7 @@
 #include "platform/headless/HeadlessDialogWindow.h"
 #include "platform/headless/HeadlessMovieHost.h"
 #include "platform/headless/HeadlessNoticeViews.h"
+#include "platform/headless/HeadlessPaneVisibility.h"
 #include "platform/headless/HeadlessTextBox.h"
 #include "platform/headless/PosixProcessRunner.h"
 #include "platform/headless/RecordingMovieHost.h"
@@ -39,7 +40,8 @@ struct HeadlessPlatform {
         s.readingTextBox = &readingTextBox;
         s.processes = &processes;
         s.fileManager = &fileManager;
-        s.learningPane = {&learningList, &strokeMovie, &componentMovie, &learningInformation, &relatedWords};
+        s.learningPane = {&learningList, &strokeMovie, &componentMovie, &learningInformation, &relatedWords,
+                          &learningPaneVisibility};
         s.paneFocus = &paneFocus;
         s.strokeDemoWindow = &strokeDemoWindow;
         s.strokeDemoMovie = &strokeDemoMovie;
@@ -64,6 +66,7 @@ struct HeadlessPlatform {
     RecordingMovieHost componentMovie;
     HeadlessTextBox learningInformation;
     HeadlessBrowserHost relatedWords;
+    HeadlessPaneVisibility learningPaneVisibility;
     HeadlessPaneFocus paneFocus;
     HeadlessDialogWindow strokeDemoWindow;
     // Movie calls are stamped with the virtual clock, so tests see when each came.
