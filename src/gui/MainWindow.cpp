@@ -84,6 +84,7 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     // A finished export shows in the workspace's preview, which offers the file manager.
     services.fileManager = &workspace_->Preview();
     services.learningPane = learning_->Views();
+    if (options_.learningPaneViews) options_.learningPaneViews(services.learningPane);
     services.paneFocus = this;
     services.strokeDemoWindow = strokeDemo_.get();
     services.strokeDemoMovie = &strokeDemo_->Movie();

@@ -43,6 +43,9 @@ struct MainWindowOptions {
     /// Whether a compositor makes the subtitle window's background transparent; unset: ask
     /// the display.
     std::optional<bool> composited;
+    /// Sees the learning pane's views before the core gets them; tests put a recording
+    /// host in front of a movie widget here.
+    std::function<void(LearningPaneViews&)> learningPaneViews;
 };
 
 class MainWindow : public QMainWindow, public FrameWindow, public PaneHost, public PaneFocus {
