@@ -15,6 +15,7 @@
 #include "ChildProcess.h"
 #include "ChromiumPrint.h"
 #include "PagePreparation.h"
+#include "native/NativePrint.h"
 
 namespace szt {
 namespace fs = std::filesystem;
@@ -82,6 +83,19 @@ std::chrono::seconds TimeLimit(const std::string& page, const ConversionSettings
     return std::chrono::seconds(120 + 5 * static_cast<long>(pages));
 }
 
+// The finished stand-in becomes the document: checked for completeness, given the mode of
+// any newly written file (it was created private) and renamed.
+std::string PutInPlace(const fs::path& partPath, const fs::path& output, const std::string& writer) {
+    if (!IsCompletePdf(partPath)) return writer + " wrote an incomplete PDF (is the disk full?)";
+    mode_t mask = umask(0);
+    umask(mask);
+    chmod(partPath.c_str(), 0666 & ~mask);
+    std::error_code ec;
+    fs::rename(partPath, output, ec);
+    if (ec) return "cannot write " + output.string() + ": " + ec.message();
+    return "";
+}
+
 std::string Describe(const ChildRun& run, std::chrono::seconds limit) {
     switch (run.outcome) {
     case ChildRun::Outcome::Exited:
@@ -106,6 +120,25 @@ std::string ConvertPage(const ConverterOptions& options, const ConversionSetting
     const fs::path output = options.output;
     std::optional<std::string> page = ReadFile(input);
     if (!page || fs::is_directory(input)) return "cannot read the page " + options.input;
+    const Engine engine = options.engine.value_or(settings.engine);
+    TemporaryFiles temporary;
+
+    if (engine != Engine::Chromium) {
+        // Without a title of its own the document is titled after the PDF, as the browser's is.
+        native::NativeOutcome written = native::PrintSheet(options, *page, input.parent_path().string(),
+                                                           output.stem().string());
+        if (written.kind == native::NativeOutcome::Kind::Failed) return written.message;
+        if (written.kind == native::NativeOutcome::Kind::Declined && engine == Engine::Native)
+            return "the page is not one the built-in writer prints (" + written.message + ")";
+        if (written.kind == native::NativeOutcome::Kind::Written) {
+            std::optional<fs::path> partPath = MakeHiddenFile(output, ".pdf");
+            if (!partPath) return "cannot write into the folder of " + options.output + ": " + std::strerror(errno);
+            temporary.files.push_back(*partPath);
+            if (!WriteFile(*partPath, written.bytes)) return "cannot write " + options.output + " (is the disk full?)";
+            return PutInPlace(*partPath, output, "the built-in writer");
+        }
+    }
+
     if (access(settings.chromium.c_str(), X_OK) != 0) {
         return "Chromium not found at " + settings.chromium + " (install the chromium package)";
     }
@@ -115,7 +148,6 @@ std::string ConvertPage(const ConverterOptions& options, const ConversionSetting
     std::optional<std::string> copy = InjectPageStyle(*page, head);
     if (!copy) return "the page " + options.input + " is UTF-16; only ASCII-based encodings are supported";
 
-    TemporaryFiles temporary;
     // The copy sits beside the page so that the page's relative image paths still resolve.
     std::optional<fs::path> copyPath = MakeHiddenFile(input, ".html");
     if (!copyPath) return "cannot write beside the page " + options.input + ": " + std::strerror(errno);
@@ -139,14 +171,7 @@ std::string ConvertPage(const ConverterOptions& options, const ConversionSetting
     ChildRun run = RunChildProcess(argv, (fs::path(work) / "chromium.log").string(), limit, stop);
     const bool empty = fs::file_size(*partPath, ec) == 0 || ec;
     if (run.outcome != ChildRun::Outcome::Exited || run.status != 0 || empty) return Describe(run, limit);
-    if (!IsCompletePdf(*partPath)) return "Chromium wrote an incomplete PDF (is the disk full?)";
-    // The stand-in was created private; the document gets the mode of any newly written file.
-    mode_t mask = umask(0);
-    umask(mask);
-    chmod(partPath->c_str(), 0666 & ~mask);
-    fs::rename(*partPath, output, ec);
-    if (ec) return "cannot write " + options.output + ": " + ec.message();
-    return "";
+    return PutInPlace(*partPath, output, "Chromium");
 }
 
 }  // namespace szt

@@ -16,9 +16,11 @@ struct ConversionSettings {
     /// stages of the program allow the same, so the converter reports its own time-out).
     std::chrono::seconds timeout{0};
     std::string tempFolder = "/tmp";  ///< where the browser profile goes
+    Engine engine = Engine::Auto;     ///< when the options name none
 };
 
-/// Converts options.input into options.output. The output appears only complete (it is
+/// Converts options.input into options.output, with the built-in writer when the engine
+/// allows it and the page is one of the program's worksheet pages, otherwise with Chromium. The output appears only complete (it is
 /// written beside its final name, checked for the PDF end-of-file marker and renamed), so a
 /// reader never sees half a document, also when the disk is full. Returns "" on success, otherwise one line saying what failed. `stop` ends a
 /// running browser early (see RunChildProcess).

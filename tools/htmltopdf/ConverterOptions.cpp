@@ -111,6 +111,14 @@ void AddBandOptions(const std::string& prefix, PageBand ConverterOptions::*band,
 
 }  // namespace
 
+std::optional<Engine> ParseEngine(const std::string& name) {
+    const std::string lower = Lower(name);
+    if (lower == "auto") return Engine::Auto;
+    if (lower == "native") return Engine::Native;
+    if (lower == "chromium") return Engine::Chromium;
+    return std::nullopt;
+}
+
 ParsedArguments ParseConverterArguments(const std::vector<std::string>& args) {
     std::map<std::string, ValueSetter> values;
     std::map<std::string, FlagSetter> flags;
@@ -126,6 +134,11 @@ ParsedArguments ParseConverterArguments(const std::vector<std::string>& args) {
     values["--margin-right"] = values["-R"] = Length(&ConverterOptions::marginRightMm);
     AddBandOptions("header", &ConverterOptions::header, values, flags);
     AddBandOptions("footer", &ConverterOptions::footer, values, flags);
+    values["--engine"] = [](ConverterOptions& o, const std::string& v) {
+        std::optional<Engine> engine = ParseEngine(v);
+        if (engine) o.engine = *engine;
+        return engine.has_value();
+    };
     flags["--outline"] = [](ConverterOptions& o) { o.outline = true; };
     flags["--no-outline"] = [](ConverterOptions& o) { o.outline = false; };
     flags["--quiet"] = flags["-q"] = [](ConverterOptions&) {};
@@ -186,8 +199,12 @@ const char* ConverterUsage() {
            "  --header-font-name NAME, --header-font-size PT, --header-spacing MM, --[no-]header-line\n"
            "  --footer-font-name NAME, --footer-font-size PT, --footer-spacing MM, --[no-]footer-line\n"
            "  --[no-]outline                   document outline from the page's headings\n"
+           "  --engine auto|native|chromium    who lays out the page: auto (the default) writes the\n"
+           "                                   program's worksheet pages itself and hands every other\n"
+           "                                   page to Chromium; native or chromium forces one of them\n"
            "  -q, --quiet                      accepted; the converter prints only errors\n"
            "Environment: SZT_CHROMIUM (browser, default /usr/bin/chromium),\n"
+           "             SZT_HTMLTOPDF_ENGINE (auto, native or chromium; --engine wins),\n"
            "             SZT_HTMLTOPDF_TIMEOUT (seconds, default 120)\n";
 }
 

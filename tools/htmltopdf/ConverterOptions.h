@@ -27,6 +27,10 @@ struct PageBand {
     bool HasText() const { return !left.empty() || !center.empty() || !right.empty(); }
 };
 
+/// Who lays out the page: the built-in writer for the program's own worksheet pages with
+/// the browser for every other page (Auto), or one of the two whatever the page.
+enum class Engine { Auto, Native, Chromium };
+
 struct ConverterOptions {
     std::string pageSize = "A4";  ///< a CSS page size name
     double marginTopMm = 10;
@@ -37,6 +41,7 @@ struct ConverterOptions {
     PageBand footer;
     bool outline = false;
     bool showHelp = false;
+    std::optional<Engine> engine;  ///< --engine; unset: the environment's choice, else Auto
     std::string input;   ///< HTML file path
     std::string output;  ///< PDF file path
 };
@@ -48,6 +53,9 @@ struct ParsedArguments {
 
 /// `args` excludes the program name.
 ParsedArguments ParseConverterArguments(const std::vector<std::string>& args);
+
+/// "auto", "native" or "chromium", in any case.
+std::optional<Engine> ParseEngine(const std::string& name);
 
 /// The usage text printed by --help.
 const char* ConverterUsage();

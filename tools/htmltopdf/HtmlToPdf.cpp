@@ -1,5 +1,6 @@
 // The HTML-to-PDF converter the export pipeline starts: the classic wkhtmltopdf command line,
-// carried out by headless Chromium.
+// carried out by the built-in writer for the program's worksheet pages and by headless
+// Chromium for everything else.
 #include <signal.h>
 #include <sys/prctl.h>
 
@@ -70,6 +71,11 @@ int main(int argc, char** argv) {
         settings.timeout = std::chrono::seconds(seconds);
     }
     if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp) settings.tempFolder = tmp;
+    if (const char* engine = std::getenv("SZT_HTMLTOPDF_ENGINE"); engine && *engine) {
+        std::optional<szt::Engine> chosen = szt::ParseEngine(engine);
+        if (!chosen) return Fail("SZT_HTMLTOPDF_ENGINE must be auto, native or chromium", 2);
+        settings.engine = *chosen;
+    }
 
     UseProgramFonts();
     InstallStopHandlers();
