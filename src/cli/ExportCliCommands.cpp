@@ -159,15 +159,25 @@ bool ExportTimersArmed(const FakeTimerHost& timers) {
     return false;
 }
 
-/// Lets the virtual clock follow real time until the stages and jobs have run out. Every
-/// stage bounds its own wait: for the temporary area, the converter's time limit.
+/// Runs the stages and jobs until they have run out. While a job runs, the virtual clock
+/// follows real time, so its progress shows as often as on the desktop; otherwise a stage's
+/// tick comes after a short real pause (enough for a converter to make progress between two
+/// polls) instead of a whole period. Every stage bounds its own wait in real time: for the
+/// temporary area, the converter's time limit.
 void RunStagesInRealTime(CliSession& session) {
     using Clock = std::chrono::steady_clock;
+    constexpr int64_t kStagePeriodMs = 100;
     auto last = Clock::now();
     for (;;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         const auto now = Clock::now();
-        session.Platform().timers.Advance(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());
+        const int64_t elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count();
+        if (session.App().JobRunning()) {
+            if (elapsed == 0) continue;
+            session.Platform().timers.Advance(elapsed);
+        } else {
+            session.Platform().timers.Advance(kStagePeriodMs);
+        }
         last = now;
         if (!ExportTimersArmed(session.Platform().timers) && !session.App().JobRunning()) return;
     }
