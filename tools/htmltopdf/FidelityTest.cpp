@@ -1,0 +1,176 @@
+// The built-in writer against the browser: every sheet of two lessons exported with the
+// program's own command, each document written by both, rasterised and compared page by page.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "ChildProcess.h"
+
+namespace szt {
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Run {
+    int status = -1;
+    std::string output;
+};
+
+Run RunTool(const std::vector<std::string>& argv, const fs::path& log) {
+    ChildRun run = RunChildProcess(argv, log.string(), 600s, nullptr);
+    return {run.outcome == ChildRun::Outcome::Exited ? run.status : -1, ReadAll(log)};
+}
+
+// A program folder of its own over the build's reference data, whose converter writes each
+// document twice: with the built-in writer (forced, so a page it declines fails the export)
+// and with Chromium beside it as NAME.chromium.pdf.
+struct ProgramFolder {
+    fs::path root;
+    explicit ProgramFolder(const fs::path& app) {
+        std::string pattern = (fs::temp_directory_path() / "szt-fidelity-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+        fs::create_directories(root / "AppData/Tools");
+        fs::create_directories(root / "AppData/temp/png");
+        fs::create_directories(root / "ExportFileFolder");
+        for (const char* shared : {"Common", "Resource", "UserData"})
+            fs::create_directory_symlink(app / "AppData" / shared, root / "AppData" / shared);
+        for (const auto& entry : fs::directory_iterator(app / "AppData/temp"))
+            if (entry.is_regular_file() && entry.path().extension() == ".png")
+                fs::copy_file(entry.path(), root / "AppData/temp" / entry.path().filename());
+        const fs::path converter = root / "AppData/Tools/wkhtmltopdf";
+        std::ofstream(converter) << "#!/bin/bash\n"
+                                    "real='" << (app / "AppData/Tools/wkhtmltopdf").string() << "'\n"
+                                    "\"$real\" --engine chromium \"${@:1:$#-1}\" \"${@: -1}.chromium.pdf\" || exit $?\n"
+                                    "exec \"$real\" --engine native \"$@\"\n";
+        fs::permissions(converter, fs::perms::owner_all);
+    }
+    ~ProgramFolder() {
+        if (Env("SZT_FIDELITY_KEEP").empty()) fs::remove_all(root);
+        else std::cout << "kept " << root << "\n";
+    }
+};
+
+struct Gray {
+    int width = 0, height = 0;
+    std::string pixels;
+};
+
+std::optional<Gray> ReadPgm(const fs::path& path) {
+    std::istringstream in(ReadAll(path));
+    std::string magic;
+    Gray g;
+    int maxValue = 0;
+    in >> magic >> g.width >> g.height >> maxValue;
+    in.get();
+    if (magic != "P5" || maxValue != 255 || g.width <= 0 || g.height <= 0) return std::nullopt;
+    g.pixels.resize(static_cast<size_t>(g.width) * g.height);
+    in.read(g.pixels.data(), static_cast<std::streamsize>(g.pixels.size()));
+    if (!in) return std::nullopt;
+    return g;
+}
+
+// The pages of a PDF as grey images at a low resolution.
+std::vector<Gray> Rasterise(const fs::path& pdf, const fs::path& folder, const std::string& stem) {
+    const Run r = RunTool({"/usr/bin/pdftoppm", "-r", "50", "-gray", pdf.string(), (folder / stem).string()},
+                          folder / (stem + ".log"));
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().rfind(stem + "-", 0) == 0 && e.path().extension() == ".pgm")
+            files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<Gray> pages;
+    for (const fs::path& f : files) {
+        std::optional<Gray> g = ReadPgm(f);
+        EXPECT_TRUE(g.has_value()) << f;
+        if (g) pages.push_back(std::move(*g));
+    }
+    return pages;
+}
+
+// Share of pixels whose grey levels differ by more than a small tolerance: anti-aliasing of
+// text and image edges may differ a little, a missing, moved or scaled cell may not.
+double DifferingShare(const Gray& a, const Gray& b) {
+    constexpr int kTolerance = 48;
+    size_t differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        if (std::abs(static_cast<unsigned char>(a.pixels[i]) - static_cast<unsigned char>(b.pixels[i])) > kTolerance)
+            ++differing;
+    return static_cast<double>(differing) / static_cast<double>(a.pixels.size());
+}
+
+void CompareEverySheet(const std::string& lessonFile, const std::vector<std::string>& extraCopybookArgs) {
+    const fs::path build = Env("SZT_BUILD_DIR");
+    const fs::path app = build / "app";
+    if (build.empty() || !fs::exists(app / "AppData/Common/PinYinPng.data"))
+        GTEST_SKIP() << "no reference data in " << app << " (run scripts/build-data)";
+    if (!fs::exists("/usr/bin/chromium") || !fs::exists("/usr/bin/pdftoppm")) GTEST_SKIP() << "no Chromium or pdftoppm";
+    const fs::path lesson = fs::path(Env("SZT_SOURCE_DIR")) / lessonFile;
+    ProgramFolder folder(app);
+
+    const std::vector<std::pair<std::string, bool>> kinds = {
+        {"look-pinyin", false}, {"look-character", false}, {"fill-in", false}, {"tracing-rows", false},
+        {"sentence", false},    {"copybook", true},        {"tracing-copybook", true}, {"tracing-grid", true},
+        {"name", false}};
+    int documents = 0;
+    for (const auto& [kind, copybook] : kinds) {
+        SCOPED_TRACE(kind);
+        std::vector<std::string> argv = {(app / "shizitie-cli").string(), "--program-folder", folder.root.string(),
+                                         "export", "--sheet", kind, "--ignore-polyphones"};
+        if (copybook) argv.insert(argv.end(), extraCopybookArgs.begin(), extraCopybookArgs.end());
+        argv.push_back(lesson.string());
+        const Run exported = RunTool(argv, folder.root / (kind + ".log"));
+        ASSERT_EQ(exported.status, 0) << exported.output;
+        std::istringstream paths(exported.output);
+        for (std::string line; std::getline(paths, line);) {
+            if (line.size() < 4 || line.compare(line.size() - 4, 4, ".pdf") != 0 || line[0] != '/') continue;
+            SCOPED_TRACE(line);
+            const std::string stem = kind + std::to_string(documents++);
+            std::vector<Gray> native = Rasterise(line, folder.root, stem + "n");
+            std::vector<Gray> browser = Rasterise(line + ".chromium.pdf", folder.root, stem + "c");
+            ASSERT_EQ(native.size(), browser.size()) << "page counts differ";
+            ASSERT_FALSE(native.empty());
+            double worst = 0;
+            for (size_t p = 0; p < native.size(); ++p) {
+                ASSERT_EQ(native[p].width, browser[p].width);
+                ASSERT_EQ(native[p].height, browser[p].height);
+                const double share = DifferingShare(native[p], browser[p]);
+                worst = std::max(worst, share);
+                EXPECT_LE(share, 0.005) << "page " << p + 1;
+            }
+            std::printf("%-50s %2zu page(s), worst page %.3f%% of pixels differ\n",
+                        fs::path(line).filename().c_str(), native.size(), 100 * worst);
+        }
+    }
+    EXPECT_GE(documents, 12);
+}
+
+TEST(Fidelity, EverySheetOfTheSampleLesson) { CompareEverySheet("examples/sample-lesson.txt", {}); }
+
+// Prose with quotes and digits, and a poem with a rare character (绦); the copybooks with
+// their stroke pictures.
+TEST(Fidelity, EverySheetOfAProseAndPoemLessonWithStrokePictures) {
+    CompareEverySheet("tools/htmltopdf/testdata/autumn-lesson.txt", {"--stroke-pictures"});
+}
+
+}  // namespace
+}  // namespace szt
