@@ -186,6 +186,82 @@ TEST(HtmlToPdf, ConvertsAGbkPageWithImageHeaderAndFooter) {
     EXPECT_EQ(images.output.find("jpeg"), std::string::npos) << images.output;
 }
 
+// The program's own worksheet page: its cells need no browser.
+const std::string kSheetPage = "<html>\n<head>\n" + kMeta + "</head>\n<body>\n" +
+                               "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\">\n<tr>\n" +
+                               "<td><img src=\".\\png\\HanZi3.png\" width=56px height=56px /></td>\n" +
+                               "<td><img src=\".\\png\\HanZi3.png\" width=56px height=56px /></td>\n" +
+                               "</tr>\n</table>\n</body>\n</html>\n";
+
+TEST(HtmlToPdf, PrintsAWorksheetPageItselfWithHeaderFooterAndLosslessImages) {
+    Workspace w;
+    WriteAll(w.page, kSheetPage);
+    ScopedEnv browser("SZT_CHROMIUM", "/nonexistent/chromium");
+    fs::path pdf = w.exports / "春天_看拼音写汉字.pdf";
+    ToolRun convert = RunTool(w.Command(pdf), w.root.path / "convert.txt");
+    ASSERT_EQ(convert.run.status, 0) << convert.output;
+    EXPECT_EQ(convert.output, "");
+    EXPECT_EQ(Listing(w.exports), std::set<std::string>{pdf.filename().string()});
+
+    ToolRun info = RunTool({"/usr/bin/pdfinfo", pdf.string()}, w.root.path / "info.txt");
+    EXPECT_NE(info.output.find("Pages:           1\n"), std::string::npos) << info.output;
+    EXPECT_NE(info.output.find("Title:           春天_看拼音写汉字\n"), std::string::npos) << info.output;
+    EXPECT_NE(info.output.find("Page size:       594.96 x 841.92 pts (A4)"), std::string::npos) << info.output;
+    fs::path textFile = w.root.path / "text.txt";
+    RunTool({"/usr/bin/pdftotext", "-raw", "-enc", "UTF-8", pdf.string(), textFile.string()}, w.root.path / "t.log");
+    std::string text = ReadAll(textFile);
+    std::erase_if(text, [](char c) { return c == ' '; });
+    EXPECT_EQ(Count(text, "[春天_看拼音写汉字]"), 1) << text;
+    EXPECT_EQ(Count(text, "识字帖"), 1) << text;
+    EXPECT_EQ(Count(text, "第1页/共1页"), 1) << text;
+    EXPECT_EQ(Count(text, "shizitie.example"), 1) << text;
+    ToolRun images = RunTool({"/usr/bin/pdfimages", "-list", pdf.string()}, w.root.path / "images.txt");
+    // The PNG as it is, one object for both cells.
+    std::regex cell(R"(\n\s+1\s+[01]\s+image\s+56\s+56\s+rgb\s+3\s+8\s+image\s+no\s+(\d+)\s)");
+    std::vector<std::string> objects;
+    for (auto it = std::sregex_iterator(images.output.begin(), images.output.end(), cell); it != std::sregex_iterator(); ++it)
+        objects.push_back((*it)[1]);
+    ASSERT_EQ(objects.size(), 2u) << images.output;
+    EXPECT_EQ(objects[0], objects[1]) << images.output;
+    EXPECT_EQ(images.output.find("jpeg"), std::string::npos) << images.output;
+}
+
+TEST(HtmlToPdf, TheEngineCanBeForced) {
+    struct Case {
+        const char* name;
+        bool sheetPage;
+        std::vector<std::string> extraArgs;
+        const char* environment;  // SZT_HTMLTOPDF_ENGINE, "" unset
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"browser forced on a worksheet", true, {"--engine", "chromium"}, "", 1, "htmltopdf: Chromium not found at "},
+        {"browser forced from the environment", true, {}, "chromium", 1, "htmltopdf: Chromium not found at "},
+        {"built-in writer forced on another page", false, {"--engine", "native"}, "", 1,
+         "htmltopdf: the page is not one the built-in writer prints (<p> in the body)"},
+        {"the option wins over the environment", false, {"--engine=native"}, "chromium", 1,
+         "htmltopdf: the page is not one the built-in writer prints"},
+        {"an unknown engine", true, {"--engine", "gecko"}, "", 2, "htmltopdf: invalid value \"gecko\" for option --engine"},
+        {"an unknown engine in the environment", true, {}, "gecko", 2, "htmltopdf: SZT_HTMLTOPDF_ENGINE must be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workspace w;
+        if (c.sheetPage) WriteAll(w.page, kSheetPage);
+        ScopedEnv browser("SZT_CHROMIUM", "/nonexistent/chromium");
+        std::optional<ScopedEnv> engine;
+        if (*c.environment) engine.emplace("SZT_HTMLTOPDF_ENGINE", c.environment);
+        fs::path pdf = w.exports / "out.pdf";
+        std::vector<std::string> argv = w.Command(pdf);
+        argv.insert(argv.begin() + 1, c.extraArgs.begin(), c.extraArgs.end());
+        ToolRun r = RunTool(argv, w.root.path / "stderr.txt");
+        EXPECT_EQ(r.run.status, c.status) << r.output;
+        EXPECT_EQ(r.output.rfind(c.message, 0), 0u) << r.output;
+        EXPECT_TRUE(fs::is_empty(w.exports));
+    }
+}
+
 // A stand-in browser: records its pid and its parent's, then does what the case needs.
 fs::path FakeBrowser(const fs::path& folder, const std::string& body) {
     fs::path script = folder / "fake-chromium";
