@@ -12,9 +12,9 @@ namespace {
 constexpr int kUnit = 64;
 constexpr int kAttributePixel = 48;
 constexpr double kPointsPerPixel = 0.75;
-// The browser's default face (12 px after the zoom) gives an image line 11 px above the
-// baseline at least and 3 px below it, an empty line 14 px, and a blank between images of
-// 244/64 px.
+// The browser's default face, DejaVu Serif at 12 px after the zoom, gives an image line
+// 11 px above the baseline at least and 3 px below it, an empty line 14 px, and a blank
+// between images of 244/64 px.
 constexpr int kStrutAscent = 11 * kUnit;
 constexpr int kStrutDescent = 3 * kUnit;
 constexpr int kSpace = 244;

@@ -1,0 +1,142 @@
+// Whole exports through shizitie-cli on the build's reference data, the converter's built-in
+// writer against Chromium, taken in turn within each iteration so that both see the same
+// machine load. Goals for the built-in writer: at most 0.05 s a page plus 0.3 s an export,
+// and a 13-page copybook in under 2 s.
+//
+// BM_LookPinyinSheetAndAnswer: the sample lesson as 看拼音写汉字 (1 page) with its answer sheet.
+// BM_Copybook13Pages: a 字帖 of the first 190 characters of the character records (13 pages).
+//
+// Counters: native_s and chromium_s per export (the iteration time is the native one),
+// chromium_over_native, native_s_per_page and native_fixed_s (the export's time beyond
+// 0.05 s a page).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+const fs::path kApp = SZT_PROGRAM_FOLDER;
+
+// A program folder of its own over the built stores, so nothing is written into the build's.
+struct ProgramFolder {
+    fs::path root;
+    ProgramFolder() {
+        std::string pattern = (fs::temp_directory_path() / "szt-export-bench-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+        fs::create_directories(root / "AppData/Tools");
+        fs::create_directories(root / "AppData/temp/png");
+        fs::create_directories(root / "ExportFileFolder");
+        for (const char* shared : {"Common", "Resource", "UserData"})
+            fs::create_directory_symlink(kApp / "AppData" / shared, root / "AppData" / shared);
+        for (const auto& e : fs::directory_iterator(kApp / "AppData/temp"))
+            if (e.is_regular_file() && e.path().extension() == ".png")
+                fs::copy_file(e.path(), root / "AppData/temp" / e.path().filename());
+        fs::create_symlink(kApp / "AppData/Tools/wkhtmltopdf", root / "AppData/Tools/wkhtmltopdf");
+    }
+    ~ProgramFolder() { fs::remove_all(root); }
+};
+
+// Runs shizitie-cli with `args` and the engine chosen; the time of the whole CLI run, or -1 on failure.
+double TimeExport(const ProgramFolder& f, const std::string& engine, const std::vector<std::string>& args) {
+    fs::remove_all(f.root / "ExportFileFolder");
+    fs::create_directories(f.root / "ExportFileFolder");
+    std::vector<std::string> argv = {(kApp / "shizitie-cli").string(), "--program-folder", f.root.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargv;
+    for (auto& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    setenv("SZT_HTMLTOPDF_ENGINE", engine.c_str(), 1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    const bool ran = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), environ) == 0 &&
+                     waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    unsetenv("SZT_HTMLTOPDF_ENGINE");
+    return ran ? seconds : -1;
+}
+
+void CompareEngines(benchmark::State& state, const std::vector<std::string>& args, int pages) {
+    if (!fs::exists(kApp / "AppData/Common/PinYinPng.data") || !fs::exists("/usr/bin/chromium")) {
+        state.SkipWithError("needs the reference data (scripts/build-data) and Chromium");
+        return;
+    }
+    ProgramFolder folder;
+    double native = 0, chromium = 0;
+    int n = 0;
+    for (auto _ : state) {
+        // Taken in turn, the order alternating.
+        double a = 0, b = 0;
+        if (n % 2 == 0) {
+            a = TimeExport(folder, "native", args);
+            b = TimeExport(folder, "chromium", args);
+        } else {
+            b = TimeExport(folder, "chromium", args);
+            a = TimeExport(folder, "native", args);
+        }
+        if (a < 0 || b < 0) {
+            state.SkipWithError("an export failed");
+            return;
+        }
+        state.SetIterationTime(a);
+        native += a;
+        chromium += b;
+        ++n;
+    }
+    native /= n;
+    chromium /= n;
+    state.counters["pages"] = pages;
+    state.counters["native_s"] = native;
+    state.counters["chromium_s"] = chromium;
+    state.counters["chromium_over_native"] = chromium / native;
+    state.counters["native_s_per_page"] = native / pages;
+    state.counters["native_fixed_s"] = native - 0.05 * pages;
+}
+
+void BM_LookPinyinSheetAndAnswer(benchmark::State& state) {
+    CompareEngines(state,
+                   {"export", "--sheet", "look-pinyin", "--ignore-polyphones", SZT_SOURCE_FOLDER "/examples/sample-lesson.txt"},
+                   2);
+}
+BENCHMARK(BM_LookPinyinSheetAndAnswer)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// 190 distinct characters at 15 blocks a page.
+void BM_Copybook13Pages(benchmark::State& state) {
+    const fs::path lesson = fs::temp_directory_path() / "szt-export-bench-copybook.txt";
+    {
+        std::ifstream in(kApp / "AppData/Common/HanZiInfo.data", std::ios::binary);
+        std::ofstream out(lesson, std::ios::binary);
+        std::string line;
+        for (int k = 0; k < 190 * 6 && std::getline(in, line); ++k)
+            if (k % 6 == 0) out << line << "\n";
+    }
+    CompareEngines(state, {"--encoding", "gbk", "export", "--sheet", "copybook", "--ignore-polyphones", "--title", "bench",
+                           lesson.string()},
+                   13);
+    fs::remove(lesson);
+}
+BENCHMARK(BM_Copybook13Pages)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
