@@ -35,17 +35,6 @@ bool SplitLine(std::string_view line, std::string& item, std::string& pinyin) {
     return true;
 }
 
-bool EndsSentence(const std::string& item) {
-    static const std::vector<std::string> ends = [] {
-        std::vector<std::string> e;
-        for (const char* m : {"。", "！", "？", "；", "…", "#", "!", "?", ";"}) e.push_back(Utf8ToGbk(m));
-        return e;
-    }();
-    for (const auto& e : ends)
-        if (item == e) return true;
-    return false;
-}
-
 /// How an item reads inside its lesson line.
 std::string Shown(const std::string& item) {
     if (item == "#") return {};
@@ -55,15 +44,35 @@ std::string Shown(const std::string& item) {
 
 }  // namespace
 
-AnnotatedItems ReadAnnotatedItems(std::string_view annotatedList) {
-    AnnotatedItems a;
+bool EndsSentence(std::string_view item) {
+    static const std::vector<std::string> ends = [] {
+        std::vector<std::string> e;
+        for (const char* m : {"。", "！", "？", "；", "…", "……", "#", "!", "?", ";"}) e.push_back(Utf8ToGbk(m));
+        return e;
+    }();
+    for (const auto& e : ends)
+        if (item == e) return true;
+    return false;
+}
+
+std::vector<AnnotatedLine> ReadAnnotatedLines(std::string_view annotatedList) {
+    std::vector<AnnotatedLine> out;
     const std::vector<Line> lines = LinesOf(annotatedList);
     std::string item, pinyin;
     for (size_t n = 0; n < lines.size(); ++n) {
-        if (!SplitLine(annotatedList.substr(lines[n].from, lines[n].to - lines[n].from), item, pinyin)) continue;
-        a.items.push_back(item);
-        a.pinyins.push_back(pinyin);
-        a.lines.push_back(n);
+        const Line& l = lines[n];
+        if (!SplitLine(annotatedList.substr(l.from, l.to - l.from), item, pinyin)) continue;
+        out.push_back({item, pinyin, n, l.from, l.to - l.from});
+    }
+    return out;
+}
+
+AnnotatedItems ReadAnnotatedItems(std::string_view annotatedList) {
+    AnnotatedItems a;
+    for (AnnotatedLine& l : ReadAnnotatedLines(annotatedList)) {
+        a.items.push_back(std::move(l.item));
+        a.pinyins.push_back(std::move(l.pinyin));
+        a.lines.push_back(l.line);
     }
     return a;
 }

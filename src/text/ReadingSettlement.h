@@ -16,6 +16,19 @@
 
 namespace szt {
 
+/// One line of the annotated list that names an item, and where it sits in the text.
+struct AnnotatedLine {
+    std::string item;    ///< trimmed
+    std::string pinyin;  ///< as written, "*"-joined readings kept
+    size_t line = 0;     ///< the line (from 0)
+    size_t start = 0;    ///< byte offset of the line
+    size_t length = 0;   ///< bytes of the line without its "\n"
+};
+std::vector<AnnotatedLine> ReadAnnotatedLines(std::string_view annotatedList);
+
+/// True for an item that ends a sentence: 。！？；… and their ASCII forms, or a line break ("#").
+bool EndsSentence(std::string_view item);
+
 /// The annotated list read with every reading kept. Lines without "(" after their first
 /// byte are not items (the same lines the export skips).
 struct AnnotatedItems {

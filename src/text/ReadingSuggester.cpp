@@ -5,6 +5,7 @@
 #include "text/Encoding.h"
 #include "text/GbkChars.h"
 #include "text/ReadingRules.h"
+#include "text/Trim.h"
 
 namespace szt {
 namespace {
@@ -63,7 +64,8 @@ std::vector<std::string> OfferedReadings(std::string_view pinyin) {
     while (from <= pinyin.size()) {
         size_t star = pinyin.find('*', from);
         if (star == std::string_view::npos) star = pinyin.size();
-        if (star > from) readings.emplace_back(pinyin.substr(from, star - from));
+        std::string r = Trim(pinyin.substr(from, star - from));
+        if (!r.empty() && std::find(readings.begin(), readings.end(), r) == readings.end()) readings.push_back(r);
         from = star + 1;
     }
     return readings;

@@ -36,7 +36,7 @@ namespace szt {
 bool IsUnsettledPinyin(std::string_view pinyin);
 
 /// The readings a pinyin offers, in its order: "xíng*háng" gives {"xíng", "háng"}; a settled
-/// pinyin gives itself alone. Empty readings are dropped.
+/// pinyin gives itself alone. Readings are trimmed; empty and repeated ones are dropped.
 std::vector<std::string> OfferedReadings(std::string_view pinyin);
 
 /// Which step of the suggester decided.

@@ -3,34 +3,14 @@
 #include <algorithm>
 
 #include "text/Encoding.h"
-#include "text/GbkSearch.h"
-#include "text/Trim.h"
+#include "text/ReadingSettlement.h"
+#include "text/ReadingSuggester.h"
 #include "worksheet/AnnotatedList.h"
 
 namespace szt {
 namespace {
 
-bool IsSentenceEnd(const AnnotatedEntry& e) {
-    static const std::vector<std::string> ends = [] {
-        std::vector<std::string> v{"#", "!", "?", ";"};
-        for (const char* u : {"。", "！", "？", "；", "…", "……"}) v.push_back(Utf8ToGbk(u));
-        return v;
-    }();
-    return std::find(ends.begin(), ends.end(), e.item) != ends.end();
-}
-
-std::vector<std::string> SplitReadings(std::string_view pinyin) {
-    std::vector<std::string> readings;
-    size_t from = 0;
-    while (from <= pinyin.size()) {
-        size_t star = Find(pinyin, "*", from);
-        if (star == npos) star = pinyin.size();
-        std::string r = Trim(pinyin.substr(from, star - from));
-        if (!r.empty() && std::find(readings.begin(), readings.end(), r) == readings.end()) readings.push_back(r);
-        from = star + 1;
-    }
-    return readings;
-}
+bool IsSentenceEnd(const AnnotatedEntry& e) { return EndsSentence(e.item); }
 
 }  // namespace
 
@@ -38,20 +18,8 @@ bool AnnotatedEntry::Unsettled() const { return HasUnsettledReadings(pinyin); }
 
 std::vector<AnnotatedEntry> ReadAnnotatedEntries(std::string_view text) {
     std::vector<AnnotatedEntry> entries;
-    size_t from = 0;
-    while (from < text.size()) {
-        size_t end = text.find('\n', from);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(from, end - from);
-        size_t open = Find(line, "(");
-        if (open != npos && open > 0) {
-            std::string pinyin(line.substr(open + 1));
-            ReplaceAll(pinyin, "(", "");
-            ReplaceAll(pinyin, ")", "");
-            entries.push_back({Trim(line.substr(0, open)), Trim(pinyin), from, line.size()});
-        }
-        from = end + 1;
-    }
+    for (AnnotatedLine& l : ReadAnnotatedLines(text))
+        entries.push_back({std::move(l.item), std::move(l.pinyin), l.start, l.length});
     return entries;
 }
 
@@ -62,7 +30,7 @@ EntryKind KindOf(const AnnotatedEntry& e) {
     return EntryKind::Character;
 }
 
-std::vector<std::string> ReadingsOf(const AnnotatedEntry& e) { return SplitReadings(e.pinyin); }
+std::vector<std::string> ReadingsOf(const AnnotatedEntry& e) { return OfferedReadings(e.pinyin); }
 
 SentenceExcerpt SentenceAround(const std::vector<AnnotatedEntry>& entries, size_t index, size_t reach) {
     SentenceExcerpt s;
@@ -91,7 +59,7 @@ std::vector<std::string> FirstReadings(const std::vector<std::string>&, const st
     std::vector<std::string> first(pinyins.size());
     for (size_t i = 0; i < pinyins.size(); ++i)
         if (HasUnsettledReadings(pinyins[i])) {
-            std::vector<std::string> r = SplitReadings(pinyins[i]);
+            std::vector<std::string> r = OfferedReadings(pinyins[i]);
             if (!r.empty()) first[i] = r.front();
         }
     return first;
