@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "text/Encoding.h"
+
 namespace szt {
 
 class Clipboard {
@@ -12,8 +14,8 @@ public:
     virtual bool SetText(const std::string& gbk) = 0;
     /// None when the clipboard holds no text or cannot be read.
     virtual std::optional<std::string> GetText() const = 0;
-    /// How many characters the last GetText could not keep in GBK (each is 〓 in its text).
-    virtual size_t LostInLastRead() const { return 0; }
+    /// The characters the last GetText could not keep in GBK (each is 〓 in its text).
+    virtual Replacements LostInLastRead() const { return {}; }
 };
 
 }  // namespace szt

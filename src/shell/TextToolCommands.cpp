@@ -18,11 +18,14 @@ void Tell(CMainFrame& frame, int kind, const char* utf8, int seconds) {
     frame.App().PostNotice(kind, Utf8ToGbk(utf8), seconds);
 }
 
-/// Characters of the clipboard that GBK cannot hold arrive as 〓; the teacher is told so.
+/// Characters of the clipboard that GBK cannot hold arrive as 〓; the teacher is told how
+/// many and which, by code point, since the notice itself cannot show them.
 void TellLostCharacters(CMainFrame& frame) {
-    const size_t lost = frame.Services().clipboard->LostInLastRead();
-    if (lost == 0) return;
-    frame.App().PostNotice(2, Utf8ToGbk("剪贴板中有" + std::to_string(lost) + "个字符无法使用，已换成〓。"), 5);
+    const Replacements lost = frame.Services().clipboard->LostInLastRead();
+    if (lost.count == 0) return;
+    frame.App().PostNotice(
+        2, Utf8ToGbk("剪贴板中有" + std::to_string(lost.count) + "个字符无法使用，已换成〓：") +
+               ReplacementNames(lost) + Utf8ToGbk("。"), 8);
 }
 
 void ImportCommand(CMainFrame& frame) {

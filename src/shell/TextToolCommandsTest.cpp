@@ -24,7 +24,8 @@ class LossyClipboard : public Clipboard {
 public:
     bool SetText(const std::string&) override { return true; }
     std::optional<std::string> GetText() const override { return gbk("春〓天〓"); }
-    size_t LostInLastRead() const override { return 2; }
+    Replacements LostInLastRead() const override { return lost; }
+    Replacements lost{2, {"😀", "𠀀"}};
 };
 
 class TextToolCommandsTest : public ::testing::Test {
@@ -104,10 +105,14 @@ TEST_F(TextToolCommandsTest, LostClipboardCharactersAreToldInAnOrangeNotice) {
     RegisterShellCommands(other);
     for (int command : {CommandIds::ID_HZLIIST_PASTEHZ, CommandIds::ID_PINYIN_TRAINING}) {
         other.OnCommand(command);
-        EXPECT_EQ(Shown(), "剪贴板中有2个字符无法使用，已换成〓。");
+        EXPECT_EQ(Shown(), "剪贴板中有2个字符无法使用，已换成〓：U+1F600 U+20000。");
         EXPECT_EQ(platform.subtitle.Color(), (Rgb{255, 153, 18})) << "kind 2";
     }
     EXPECT_EQ(Text(platform.lessonTextBox), "春〓天〓");
+    // Only the first few are named; the count says there were more.
+    lossy.lost = {7, {"😀", "😀", "한", "😀", "\\x81"}};
+    other.OnCommand(CommandIds::ID_HZLIIST_PASTEHZ);
+    EXPECT_EQ(Shown(), "剪贴板中有7个字符无法使用，已换成〓：U+1F600 U+1F600 U+D55C U+1F600 \\x81 …。");
 }
 
 TEST_F(TextToolCommandsTest, SplitAtTheComboSymbolPutsTheCaretAtTheStart) {

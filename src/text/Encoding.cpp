@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -84,6 +85,25 @@ bool IsUtf8Character(std::string_view piece) {
 }
 
 }  // namespace
+
+std::string ReplacementNames(const Replacements& replaced) {
+    std::string out;
+    for (const auto& piece : replaced.first) {
+        if (!out.empty()) out += ' ';
+        if (!IsUtf8Character(piece)) {
+            out += piece;
+            continue;
+        }
+        const auto* b = reinterpret_cast<const unsigned char*>(piece.data());
+        char32_t cp = b[0] & (0x7F >> piece.size());
+        for (size_t i = 1; i < piece.size(); ++i) cp = (cp << 6) | (b[i] & 0x3F);
+        char name[16];
+        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+        out += name;
+    }
+    if (replaced.count > replaced.first.size()) out += " \xA1\xAD";  // …
+    return out;
+}
 
 std::string Utf8ToGbk(std::string_view utf8, Replacements* replaced) {
     std::string out;

@@ -39,6 +39,11 @@ std::string CleanGbk(std::string_view raw, Replacements* replaced = nullptr);
 /// True when `utf8` converts to GBK without any replacement.
 bool FitsGbk(std::string_view utf8);
 
+/// The replaced pieces named in ASCII, for text that is itself GBK and so cannot show them:
+/// a character as its code point ("U+1F600"), bytes as their hex; " …" when there were more.
+///   ReplacementNames({2, {"😀", "\\x81"}})   // "U+1F600 \\x81"
+std::string ReplacementNames(const Replacements& replaced);
+
 /// The store boundary's names: the program's "ANSI" text is GBK.
 inline std::string AnsiToUtf8(std::string_view gbk) { return GbkToUtf8(gbk); }
 inline std::string Utf8ToAnsi(std::string_view utf8) { return Utf8ToGbk(utf8); }

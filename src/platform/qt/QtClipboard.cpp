@@ -18,12 +18,9 @@ bool QtClipboard::SetText(const std::string& gbk) {
 std::optional<std::string> QtClipboard::GetText() const {
     QClipboard* c = QGuiApplication::clipboard();
     const QMimeData* data = c ? c->mimeData() : nullptr;
-    lost_ = 0;
+    lost_ = {};
     if (!data || !data->hasText()) return std::nullopt;
-    Replacements lost;
-    std::string gbk = Utf8ToGbk(data->text().toStdString(), &lost);
-    lost_ = lost.count;
-    return gbk;
+    return Utf8ToGbk(data->text().toStdString(), &lost_);
 }
 
 }  // namespace szt

@@ -8,10 +8,10 @@ class QtClipboard : public Clipboard {
 public:
     bool SetText(const std::string& gbk) override;
     std::optional<std::string> GetText() const override;
-    size_t LostInLastRead() const override { return lost_; }
+    Replacements LostInLastRead() const override { return lost_; }
 
 private:
-    mutable size_t lost_ = 0;
+    mutable Replacements lost_;
 };
 
 }  // namespace szt
