@@ -1,5 +1,6 @@
 #include "cli/CliContext.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "cli/InputFile.h"
@@ -51,8 +52,17 @@ std::string CliContext::ToGbk(const std::string& raw, const std::string& name) {
 
 int CliContext::PrintResult(const std::string& gbk) {
     session.FlushNotices();
-    if (Trim(gbk).empty()) return 1;
-    out << GbkToUtf8(gbk);
+    if (gbk.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return 1;
+    // Converted a line-ended piece at a time: a result of many megabytes never stands in
+    // memory twice more. GBK has no trail byte below 0x40, so a line break ends a character.
+    constexpr size_t kPiece = size_t{1} << 20;
+    const std::string_view all(gbk);
+    for (size_t from = 0; from < all.size();) {
+        size_t end = all.find('\n', std::min(all.size(), from + kPiece));
+        end = end == std::string_view::npos ? all.size() : end + 1;
+        out << GbkToUtf8(all.substr(from, end - from));
+        from = end;
+    }
     if (gbk.back() != '\n') out << '\n';
     return 0;
 }

@@ -100,13 +100,15 @@ int Annotate(CliContext& c) {
     Parsed p;
     int status = 0;
     if (!Parse(c, {}, p, status, {"accept-suggestions"})) return status;
-    std::string text;
-    if (!ReadText(c, p, text)) return 2;
     CKadoHanZiApp& app = c.session.App();
     const bool accept = p.flags.count("accept-suggestions") > 0;
     // Settling every reading leaves nothing to warn about.
     if (accept) app.IgnorePolyphones = true;
-    pf.worksheetLesson.SetText(text);
+    {
+        std::string text;
+        if (!ReadText(c, p, text)) return 2;
+        pf.worksheetLesson.SetText(text);
+    }
     c.session.Frame().OnCommand(CommandIds::ID_GETPINYIN_FROMHANZI);
     pf.timers.Advance(1000);
     std::string annotated = pf.worksheetAnnotated.GetText();

@@ -20,6 +20,22 @@ void HighlightEvery(TextBox& box, std::string_view needle) {
         box.Highlight(at, needle.size(), kWorkspaceHighlight);
 }
 
+/// How many items of an annotated list ("item(pinyin)" lines) still have readings to settle.
+size_t UnsettledItems(std::string_view list) {
+    size_t count = 0;
+    for (size_t from = 0; from < list.size();) {
+        size_t end = list.find('\n', from);
+        if (end == std::string_view::npos) end = list.size();
+        const std::string_view line = list.substr(from, end - from);
+        const size_t open = line.find('(', 1);
+        const size_t close = line.rfind(')');
+        if (open != std::string_view::npos && close != std::string_view::npos && close > open)
+            count += IsUnsettledPinyin(line.substr(open + 1, close - open - 1)) ? 1 : 0;
+        from = end + 1;
+    }
+    return count;
+}
+
 NoticeSink NoticesOf(CKadoHanZiApp& app) {
     return [&app](int kind, const std::string& text, int seconds) { app.PostNotice(kind, text, seconds); };
 }
@@ -61,15 +77,21 @@ PinyinSources PinyinSourcesOf(const CKadoHanZiApp& app) {
 }
 
 bool AnnotateLesson(CMainFrame& frame) {
-    if (!AnnotateIntoLists(frame, nullptr)) return false;
     CKadoHanZiApp& app = frame.App();
+    // Only the pane is written: every export reads its items back from the pane, and an
+    // export still converting makes its answer sheet from the item lists afterwards.
+    std::optional<std::string> list =
+        AnnotateLessonText(frame.Services().worksheetLesson->GetText(), PinyinSourcesOf(app));
+    if (!list) {
+        app.PostNotice(1, Utf8ToGbk("请先导入文本！"), 5);
+        return false;
+    }
     TextBox& annotated = *frame.Services().worksheetAnnotated;
-    const std::string list = AnnotatedList(app.CharacterList, app.PinyinList);
-    annotated.SetText(list);
-    if (!app.IgnorePolyphones && HasUnsettledPolyphone(list)) {
-        size_t unsettled = 0;
-        for (const auto& p : app.PinyinList) unsettled += IsUnsettledPinyin(p) ? 1 : 0;
-        app.PostNotice(1, Utf8ToGbk("还有" + std::to_string(unsettled) + "个多音字需要确定读音。"), 5);
+    const bool unsettled = !app.IgnorePolyphones && HasUnsettledPolyphone(*list);
+    annotated.SetText(*list);
+    if (unsettled) {
+        app.PostNotice(1, Utf8ToGbk("还有" + std::to_string(UnsettledItems(*list)) + "个多音字需要确定读音。"), 5);
+        list.reset();
         HighlightEvery(annotated, "*");
     }
     return true;

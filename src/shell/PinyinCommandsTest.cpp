@@ -34,7 +34,10 @@ protected:
     CMainFrame frame{app, platform.Services()};
 };
 
-TEST_F(PinyinCommandsTest, AnnotateShowsItsNoticeFirstThenFillsListsAndPane) {
+TEST_F(PinyinCommandsTest, AnnotateShowsItsNoticeFirstThenFillsThePane) {
+    // The item lists are an export's: one still converting makes its answer sheet from them.
+    app.CharacterList = {gbk("春")};
+    app.PinyinList = {gbk("chūn")};
     platform.worksheetLesson.SetText(gbk("银行"));
     frame.OnCommand(CommandIds::ID_GETPINYIN_FROMHANZI);
     EXPECT_EQ(app.StudyMode, StudyModes::Annotate);
@@ -44,8 +47,8 @@ TEST_F(PinyinCommandsTest, AnnotateShowsItsNoticeFirstThenFillsListsAndPane) {
     EXPECT_EQ(platform.worksheetAnnotated.GetText(), "") << "the annotation waits for its timer";
     platform.timers.Advance(900);
     EXPECT_EQ(GbkToUtf8(platform.worksheetAnnotated.GetText()), "银(yín)\n行(háng)\n");
-    EXPECT_EQ(app.CharacterList, (std::vector<std::string>{gbk("银"), gbk("行")}));
-    EXPECT_EQ(app.PinyinList, (std::vector<std::string>{gbk("yín"), gbk("háng")}));
+    EXPECT_EQ(app.CharacterList, (std::vector<std::string>{gbk("春")})) << "the lists are left alone";
+    EXPECT_EQ(app.PinyinList, (std::vector<std::string>{gbk("chūn")}));
     EXPECT_FALSE(platform.timers.IsArmed(TimerIds::RunAnnotation)) << "a one-shot stage";
 }
 
@@ -74,13 +77,12 @@ TEST_F(PinyinCommandsTest, PolyphoneIsReportedAndEveryStarHighlightedUnlessIgnor
     EXPECT_FALSE(app.IgnorePolyphones);
 }
 
-TEST_F(PinyinCommandsTest, EmptyLessonWarnsAndKeepsListsAndPane) {
+TEST_F(PinyinCommandsTest, EmptyLessonWarnsAndKeepsThePane) {
     Annotate("银行");
     Annotate("");
     platform.timers.Advance(100);
     EXPECT_EQ(Shown(), "请先导入文本！");
     EXPECT_EQ(GbkToUtf8(platform.worksheetAnnotated.GetText()), "银(yín)\n行(háng)\n");
-    EXPECT_EQ(app.CharacterList.size(), 2u);
 }
 
 TEST_F(PinyinCommandsTest, AnnotateItemsLeavesThePaneAndPostsProgress) {

@@ -1,6 +1,9 @@
 #include "text/Annotation.h"
 
+#include <algorithm>
+
 #include "text/Encoding.h"
+#include "text/GbkChars.h"
 #include "text/GbkSearch.h"
 #include "text/Mask.h"
 #include "text/PinyinOfText.h"
@@ -17,7 +20,66 @@ constexpr std::string_view kNumerals[] = {"\xC1\xE3", "\xD2\xBB", "\xB6\xFE", "\
 /// punctuation mark is: glued to a neighbour it would end up inside that item's reading.
 void StandAlone(std::string& t, std::string_view mark) { ReplaceAll(t, mark, "\n" + std::string(mark) + "\n"); }
 
+bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA1'; }
+
+/// The places a lesson may be cut into pieces without changing its items or their pinyin:
+/// a line break, and a sentence end that stands as an item of its own and that no
+/// dictionary word holds (a word could otherwise reach across it).
+struct PieceCuts {
+    std::vector<std::string> marks{"\n"};
+
+    explicit PieceCuts(const PinyinSources& sources) {
+        for (std::string_view end : {"\xA1\xA3", "\xA3\xA1", "\xA3\xBF", "\xA3\xBB"}) {  // 。！？；
+            const auto& p = sources.PunctuationMarks;
+            if (std::find(p.begin(), p.end(), end) == p.end()) continue;
+            bool inWord = false;
+            for (const auto& w : sources.PhraseWords) inWord = inWord || Find(w, end) != npos;
+            if (!inWord) marks.emplace_back(end);
+        }
+    }
+
+    /// Where the piece starting at `from` ends: after the first cut mark past `from + size`
+    /// whose two neighbouring bytes on each side are no blank, no break and no half of a
+    /// full-width blank, so that runs of breaks and blanks stay whole. The text's end when
+    /// there is none.
+    size_t PieceEnd(std::string_view text, size_t from, size_t size) const {
+        size_t start = from;  // a character boundary, as Find needs
+        while (start < text.size() && start < from + size) start += GbkCharLength(text, start);
+        size_t best = text.size();
+        for (const auto& mark : marks) {
+            for (size_t at = Find(text, mark, start); at != npos && at < best;
+                 at = Find(text, mark, at + mark.size())) {
+                const size_t after = at + mark.size();
+                if (at < 2 || after + 2 > text.size()) continue;
+                if (!IsBlankByte(text[at - 2]) && !IsBlankByte(text[at - 1]) && !IsBlankByte(text[after]) &&
+                    !IsBlankByte(text[after + 1])) {
+                    best = after;
+                    break;
+                }
+            }
+        }
+        return best;
+    }
+};
+
 }  // namespace
+
+std::optional<std::string> AnnotateLessonText(std::string_view lessonText, const PinyinSources& sources,
+                                              size_t pieceBytes) {
+    const PieceCuts cuts(sources);
+    std::string list;
+    bool any = false;
+    for (size_t from = 0; from < lessonText.size();) {
+        const size_t end = cuts.PieceEnd(lessonText, from, pieceBytes);
+        if (auto items = SplitItems(lessonText.substr(from, end - from), sources)) {
+            list += AnnotatedList(*items, PinyinOfItems(*items, sources, nullptr));
+            any = true;
+        }
+        from = end;
+    }
+    if (!any) return std::nullopt;
+    return list;
+}
 
 void DigitsToNumerals(std::string& text) {
     for (char d = '0'; d <= '9'; ++d) ReplaceAll(text, std::string_view(&d, 1), kNumerals[d - '0']);

@@ -33,6 +33,13 @@ std::string SplitTokens(std::string_view text, const std::vector<std::string>& c
 std::vector<std::string> PinyinOfItems(const std::vector<std::string>& items, const PinyinSources& sources,
                                        const NoticeSink* progress);
 
+/// The annotated list of a whole lesson: AnnotatedList of its items and their pinyin, made
+/// piece by piece (pieces of about `pieceBytes`, cut at single line breaks between two
+/// characters, where the items cannot reach across), so a long lesson never holds an item
+/// list of its own length. None when the text is empty.
+std::optional<std::string> AnnotateLessonText(std::string_view lessonText, const PinyinSources& sources,
+                                              size_t pieceBytes = size_t{1} << 18);
+
 /// Line 1 of the character's record (readings separated by blanks); empty without a record.
 std::string GetReadings(const std::vector<std::string>& charInfoLines, std::string_view character);
 

@@ -72,6 +72,25 @@ TEST_F(AnnotationTest, ListsOfDifferentLengthFallBackToAllReadings) {
     EXPECT_EQ(PinyinOfItems(*items, Sources(), nullptr), G({"yín", "xíng háng", ""}));
 }
 
+// A long lesson is annotated piece by piece; wherever the pieces are cut, the list must be
+// the one the whole text gives: runs of breaks and blanks, words and a word that reaches
+// across a sentence end all stay whole.
+TEST_F(AnnotationTest, AnnotatingInPiecesGivesTheListOfTheWholeText) {
+    words.insert(words.begin(), gbk("猫！我"));
+    pinyins.insert(pinyins.begin(), gbk("māo ！ wǒ"));
+    const std::string lesson = gbk(
+        "银行。大熊猫！我\n第3课\n\n\n\n\n大熊猫，银行。\n \n我　行\t大\r\n熊猫！我。行！行\n"
+        "  \n\n银行大熊猫。我\nabc行。");
+    const auto items = SplitItems(lesson, Sources());
+    ASSERT_TRUE(items);
+    const std::string whole = AnnotatedList(*items, PinyinOfItems(*items, Sources(), nullptr));
+    for (size_t piece = 1; piece <= lesson.size() + 1; ++piece)
+        EXPECT_EQ(AnnotateLessonText(lesson, Sources(), piece), whole) << "pieces of " << piece << " bytes";
+    EXPECT_EQ(AnnotateLessonText(lesson + lesson, Sources(), 8), whole + whole);
+    EXPECT_FALSE(AnnotateLessonText("", Sources()));
+    EXPECT_EQ(AnnotateLessonText("\n\n", Sources(), 1), "#(#)\n");
+}
+
 TEST_F(AnnotationTest, AnnotatedListAndPolyphoneCheck) {
     std::string list = AnnotatedList(G({"银", "行"}), G({"yín", "xíng*háng"}));
     EXPECT_EQ(list, gbk("银(yín)\n行(xíng*háng)\n"));
