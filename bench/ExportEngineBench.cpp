@@ -8,11 +8,13 @@
 //
 // Counters: native_s and chromium_s per export (the iteration time is the native one),
 // chromium_over_native, native_s_per_page and native_fixed_s (the export's time beyond
-// 0.05 s a page).
+// 0.05 s a page), native_cpu_s and chromium_cpu_s (processor time of the CLI run and its
+// converters).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,8 +53,13 @@ struct ProgramFolder {
     ~ProgramFolder() { fs::remove_all(root); }
 };
 
-// Runs shizitie-cli with `args` and the engine chosen; the time of the whole CLI run, or -1 on failure.
-double TimeExport(const ProgramFolder& f, const std::string& engine, const std::vector<std::string>& args) {
+struct ExportTime {
+    double wall = -1;  ///< seconds of the whole CLI run, -1 when it failed
+    double cpu = 0;    ///< processor seconds of the CLI and the converters it waited for
+};
+
+// Runs shizitie-cli with `args` and the engine chosen.
+ExportTime TimeExport(const ProgramFolder& f, const std::string& engine, const std::vector<std::string>& args) {
     fs::remove_all(f.root / "ExportFileFolder");
     fs::create_directories(f.root / "ExportFileFolder");
     std::vector<std::string> argv = {(kApp / "shizitie-cli").string(), "--program-folder", f.root.string()};
@@ -68,12 +75,14 @@ double TimeExport(const ProgramFolder& f, const std::string& engine, const std::
     const auto start = Clock::now();
     pid_t pid = 0;
     int status = 0;
+    rusage usage{};
     const bool ran = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargv.data(), environ) == 0 &&
-                     waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+                     wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
     unsetenv("SZT_HTMLTOPDF_ENGINE");
-    return ran ? seconds : -1;
+    auto cpu = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return {ran ? seconds : -1, cpu(usage.ru_utime) + cpu(usage.ru_stime)};
 }
 
 void CompareEngines(benchmark::State& state, const std::vector<std::string>& args, int pages) {
@@ -82,11 +91,11 @@ void CompareEngines(benchmark::State& state, const std::vector<std::string>& arg
         return;
     }
     ProgramFolder folder;
-    double native = 0, chromium = 0;
+    double native = 0, chromium = 0, nativeCpu = 0, chromiumCpu = 0;
     int n = 0;
     for (auto _ : state) {
         // Taken in turn, the order alternating.
-        double a = 0, b = 0;
+        ExportTime a, b;
         if (n % 2 == 0) {
             a = TimeExport(folder, "native", args);
             b = TimeExport(folder, "chromium", args);
@@ -94,13 +103,15 @@ void CompareEngines(benchmark::State& state, const std::vector<std::string>& arg
             b = TimeExport(folder, "chromium", args);
             a = TimeExport(folder, "native", args);
         }
-        if (a < 0 || b < 0) {
+        if (a.wall < 0 || b.wall < 0) {
             state.SkipWithError("an export failed");
             return;
         }
-        state.SetIterationTime(a);
-        native += a;
-        chromium += b;
+        state.SetIterationTime(a.wall);
+        native += a.wall;
+        chromium += b.wall;
+        nativeCpu += a.cpu;
+        chromiumCpu += b.cpu;
         ++n;
     }
     native /= n;
@@ -111,6 +122,9 @@ void CompareEngines(benchmark::State& state, const std::vector<std::string>& arg
     state.counters["chromium_over_native"] = chromium / native;
     state.counters["native_s_per_page"] = native / pages;
     state.counters["native_fixed_s"] = native - 0.05 * pages;
+    // Processor time does not grow with other work on the machine, as the wall time does.
+    state.counters["native_cpu_s"] = nativeCpu / n;
+    state.counters["chromium_cpu_s"] = chromiumCpu / n;
 }
 
 void BM_LookPinyinSheetAndAnswer(benchmark::State& state) {
