@@ -135,6 +135,8 @@ std::string ConvertPage(const ConverterOptions& options, const ConversionSetting
             if (!partPath) return "cannot write into the folder of " + options.output + ": " + std::strerror(errno);
             temporary.files.push_back(*partPath);
             if (!WriteFile(*partPath, written.bytes)) return "cannot write " + options.output + " (is the disk full?)";
+            // A starter that ended the conversion meanwhile gets no document.
+            if (stop && *stop) return "conversion interrupted";
             return PutInPlace(*partPath, output, "the built-in writer");
         }
     }
