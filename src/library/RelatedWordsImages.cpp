@@ -37,7 +37,7 @@ void AddSection(const CKadoHanZiApp& app, const RelatedSection& section, const s
                 const std::string& pinyinPrefix, const std::string& characterPrefix,
                 std::vector<ImageRequest>& pinyins, std::vector<ImageRequest>& forms,
                 std::vector<ImageRequest>& characters) {
-    const std::string& folder = app.Paths().Get(PathId::TempPngFolder);
+    const std::string& folder = app.Paths().Get(PathId::CharFormPngFolder);
     for (size_t n = 0; n < section.characters.size(); ++n) {
         // A "#" line is an empty cell and a separator: the page references no image there.
         const std::string& c = section.characters[n];
@@ -59,8 +59,12 @@ bool PrepareRelatedWordImages(CKadoHanZiApp& app, const RelatedWords& words) {
         app.PostNotice(1, Utf8ToGbk("汉字和拼音个数不相等！"), 5);
         return false;
     }
+    const PathTable& paths = app.Paths();
     std::error_code ec;
-    std::filesystem::create_directories(app.Paths().Get(PathId::TempPngFolder), ec);
+    std::filesystem::create_directories(paths.Get(PathId::CharFormPngFolder), ec);
+    // The page's separator cells take the dark-blue strip from beside the page.
+    if (!std::filesystem::exists(paths.Get(PathId::CharFormSeparatorPng), ec))
+        CopyStatic(paths.Get(PathId::BlankDarkBluePng), paths.Get(PathId::CharFormSeparatorPng));
     std::vector<ImageRequest> pinyins, forms, characters;
     for (const auto& [section, pinyinPrefix, characterPrefix] :
          {std::tuple{&words.first, "BasicPinYin", "BasicHanZi"}, std::tuple{&words.second, "PinYin", "HanZi"}})
@@ -72,7 +76,6 @@ bool PrepareRelatedWordImages(CKadoHanZiApp& app, const RelatedWords& words) {
     for (size_t i = 0; i < forms.size(); ++i) characters[i].written = forms[i].written;
     for (int kind : kCharacterKinds) app.ExtractPngImages(characters, kind);
 
-    const PathTable& paths = app.Paths();
     for (const ImageRequest& r : pinyins)
         if (!r.written) CopyStatic(paths.Get(PathId::BlankPng), r.outputPath);
     for (const ImageRequest& r : characters)

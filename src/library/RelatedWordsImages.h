@@ -1,7 +1,7 @@
 #pragma once
-/// The images of the related-words page, copied out of the image stores into the temporary
-/// image folder: "BasicPinYin<n>.png" and "BasicHanZi<n>.png" for the first section,
-/// "PinYin<n>.png" and "HanZi<n>.png" for the second.
+/// The images of the related-words page, copied out of the image stores into the page's own
+/// image folder (AppData/temp/HanZiForm/png): "BasicPinYin<n>.png" and "BasicHanZi<n>.png"
+/// for the first section, "PinYin<n>.png" and "HanZi<n>.png" for the second.
 #include "app/CKadoHanZiApp.h"
 #include "library/RelatedWords.h"
 

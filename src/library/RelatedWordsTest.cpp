@@ -177,9 +177,10 @@ protected:
         f.WriteBlobStore("AppData/Common/HZOnePartFormGreenPng.data", {{"晴2", "FORM-qing2"}});
         f.WriteBytes("AppData/Common/png/blank.png", "BLANK");
         f.WriteBytes("AppData/Common/png/HanZiGrid.png", "GRID");
+        f.WriteBytes("AppData/temp/BlankDarkBlue.png", "SEPARATOR");
         app.LoadReferenceLists();
     }
-    std::string Png(const std::string& name) { return ReadFile(f.Abs("AppData/temp/png/" + name)); }
+    std::string Png(const std::string& name) { return ReadFile(f.Abs("AppData/temp/HanZiForm/png/" + name)); }
 
     FixtureFolder f;
     CKadoHanZiApp app{f.Path()};
@@ -196,8 +197,8 @@ TEST_F(CharacterInfoPaneTest, ACardShowsTheLineTheWordsAndThePageWithItsImages) 
     EXPECT_EQ(pane.RelatedWordList(), Gbk({"清水"}));
 
     pane.ShowRelatedWords(gbk("清"));
-    EXPECT_EQ(browser.Current(), f.Abs("AppData/temp/HanZiForm.html"));
-    const std::string page = ReadFile(f.Abs("AppData/temp/HanZiForm.html"));
+    EXPECT_EQ(browser.Current(), f.Abs("AppData/temp/HanZiForm/HanZiForm.html"));
+    const std::string page = ReadFile(f.Abs("AppData/temp/HanZiForm/HanZiForm.html"));
     EXPECT_NE(page.find(R"(<td><img src=".\png\BasicHanZi4.png" width=50px  height= 50px/></td>)"), std::string::npos);
     EXPECT_NE(page.find(R"(<td><img src=".\png\HanZi4.png" width=50px height= 50px /></td>)"), std::string::npos);
 
@@ -208,8 +209,20 @@ TEST_F(CharacterInfoPaneTest, ACardShowsTheLineTheWordsAndThePageWithItsImages) 
     EXPECT_EQ(Png("BasicHanZi0.png"), "GREEN-qing");
     EXPECT_EQ(Png("BasicHanZi1.png"), "BLACK-shui");
     EXPECT_EQ(Png("BasicHanZi4.png"), "GRID");  // no image of 草 at all
-    EXPECT_FALSE(std::filesystem::exists(f.Abs("AppData/temp/png/BasicHanZi2.png")));  // the "#" line
+    EXPECT_FALSE(std::filesystem::exists(f.Abs("AppData/temp/HanZiForm/png/BasicHanZi2.png")));  // the "#" line
     EXPECT_EQ(Png("HanZi0.png"), "FORM-qing2");  // 晴 shows its sound component
+    EXPECT_EQ(ReadFile(f.Abs("AppData/temp/HanZiForm/BlankDarkBlue.png")), "SEPARATOR") << "beside the page";
+}
+
+TEST_F(CharacterInfoPaneTest, ACardLeavesTheImagesOfAnExportAlone) {
+    // An export being prepared has written its pinyin and character images under the same
+    // names the page uses.
+    f.WriteBytes("AppData/temp/png/HanZi0.png", "EXPORT-0");
+    f.WriteBytes("AppData/temp/png/PinYin0.png", "EXPORT-PY-0");
+    pane.ShowRelatedWords(gbk("清"));
+    EXPECT_EQ(Png("HanZi0.png"), "FORM-qing2");
+    EXPECT_EQ(ReadFile(f.Abs("AppData/temp/png/HanZi0.png")), "EXPORT-0");
+    EXPECT_EQ(ReadFile(f.Abs("AppData/temp/png/PinYin0.png")), "EXPORT-PY-0");
 }
 
 TEST_F(CharacterInfoPaneTest, WithoutWordsTheBlankPageShowsAndUnknownCharactersClearTheLine) {
@@ -222,7 +235,7 @@ TEST_F(CharacterInfoPaneTest, WithoutWordsTheBlankPageShowsAndUnknownCharactersC
 
 TEST_F(CharacterInfoPaneTest, LinesThatDoNotPairUpGiveANoticeAndNotThePreviousPage) {
     pane.ShowRelatedWords(gbk("清"));
-    ASSERT_EQ(browser.Current(), f.Abs("AppData/temp/HanZiForm.html"));
+    ASSERT_EQ(browser.Current(), f.Abs("AppData/temp/HanZiForm/HanZiForm.html"));
     app.Lists.BasicWordPairs.push_back(gbk("水"));
     app.Lists.BasicWordPairs.push_back(gbk("水，"));
     app.Lists.PunctuationMarks.push_back(gbk("，"));

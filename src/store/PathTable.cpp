@@ -94,7 +94,10 @@ constexpr std::array kCatalogue{
     Entry{PathId::TempQuestionHanZiImage, "AppData/temp/png/HanZiQSTHanZiTempNo.png"},
     Entry{PathId::WorksheetPage, "AppData/temp/HanZiTie.html"},
     Entry{PathId::QuestionPage, "AppData/temp/HZQuetion.html"},
-    Entry{PathId::CharFormPage, "AppData/temp/HanZiForm.html"},
+    // The related-words page and its images have a folder of their own: their image names
+    // (PinYin0.png, HanZi0.png …) are those of a worksheet export's images, which a card
+    // shown during an export would otherwise overwrite.
+    Entry{PathId::CharFormPage, "AppData/temp/HanZiForm/HanZiForm.html"},
     Entry{PathId::DictionaryWordPage, "AppData/temp/dictword.html"},
     Entry{PathId::TempGif, "AppData/temp/HanZi.gif"},
     Entry{PathId::TempGifPage, "AppData/temp/HanZiGif.html"},
@@ -109,6 +112,10 @@ constexpr std::array kCatalogue{
     Entry{PathId::LogFile, "logfile.txt"},
     Entry{PathId::TestPngFolder, "AppData/Resource/Test/png/"},
     Entry{PathId::ExportFolder, "ExportFileFolder/"},
+    Entry{PathId::CharFormFolder, "AppData/temp/HanZiForm/"},
+    Entry{PathId::CharFormPngFolder, "AppData/temp/HanZiForm/png/"},
+    Entry{PathId::CharFormSeparatorPng, "AppData/temp/HanZiForm/BlankDarkBlue.png"},
+    Entry{PathId::BlankDarkBluePng, "AppData/temp/BlankDarkBlue.png"},
 };
 
 constexpr bool CatalogueIsComplete() {

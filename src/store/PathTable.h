@@ -38,7 +38,7 @@ enum class PathId {
     TempQuestionPinYinImage, TempQuestionHanZiImage, WorksheetPage, QuestionPage, CharFormPage,
     DictionaryWordPage, TempGif, TempGifPage, TempMovie, TempShowMovie, InputPinYin,
     FormatTmpFile, TempScratch, CommonScratch, TestTempText, RecordWave, LogFile,
-    TestPngFolder, ExportFolder,
+    TestPngFolder, ExportFolder, CharFormFolder, CharFormPngFolder, CharFormSeparatorPng, BlankDarkBluePng,
     Count_
 };
 

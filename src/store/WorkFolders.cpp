@@ -33,6 +33,7 @@ std::vector<std::string> EnsureWorkFolders(const PathTable& paths) {
 
 void DeleteTemporaryImages(const PathTable& paths) {
     DeleteFilesBelow(paths.Get(PathId::TempPngFolder));
+    DeleteFilesBelow(paths.Get(PathId::CharFormPngFolder));
     DeleteFilesBelow(paths.Get(PathId::TestPngFolder));
 }
 
