@@ -29,8 +29,8 @@
 
 namespace {
 
-bool Grab(const QString& path) {
-    QTest::qWait(300);
+bool Grab(const QString& path, int settleMs = 300) {
+    QTest::qWait(settleMs);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     if (!shot.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -38,6 +38,33 @@ bool Grab(const QString& path) {
     }
     std::printf("%s %dx%d\n", qPrintable(path), shot.width(), shot.height());
     return true;
+}
+
+constexpr szt::MovieColor kGrey{160, 160, 160, 255};
+
+/// A stroke of the movie caught between its first and last steps.
+bool HalfDrawn(const szt::QtMovieHost& movie) {
+    const szt::MovieClipColors& c = movie.Colors();
+    for (int k = 0; k <= 25; ++k)
+        if (c.Segment(k, 2) != kGrey && c.Segment(k, 2).alpha == 255 && c.Segment(k, 7) == kGrey) return true;
+    return false;
+}
+
+/// Some stroke of the movie in a colour other than the grey of a reset.
+bool Lit(const szt::QtMovieHost& movie) {
+    const szt::MovieClipColors& c = movie.Colors();
+    for (int k = 0; k <= 20; ++k)
+        if (c.Segment(k, 5) != kGrey && c.Segment(k, 5).alpha == 255) return true;
+    return false;
+}
+
+/// Lets the program run until `moment` holds (then paints it) or `ms` have passed.
+template <typename Moment>
+bool WaitFor(Moment moment, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!moment() && waited.elapsed() < ms) QTest::qWait(5);
+    return moment();
 }
 
 }  // namespace
@@ -132,11 +159,13 @@ int main(int argc, char** argv) {
     std::printf("first page drawn %lld ms after the preview loaded\n", static_cast<long long>(shown.elapsed()));
     if (!Grab(out + "/export-preview.png")) return 1;
 
-    // 演示 of 永 caught mid-animation: strokes 0 and 1 drawn, stroke 2 half drawn.
+    // 演示 of 永 caught mid-animation: a stroke half drawn, the ones before it drawn.
     window.App().CurrentWord = szt::gbk("永");
     window.Desktop().RouteCommand(32920);
-    QTest::qWait(1800);  // with the 300 ms of Grab: 2.1 s, stroke 2 drawn from 1.85 s to 2.35 s
-    if (!Grab(out + "/stroke-demo.png")) return 1;
+    QTest::qWait(1700);  // strokes 0 and 1 drawn
+    if (!WaitFor([&] { return HalfDrawn(window.StrokeDemo().Movie()); }, 3000))
+        std::fprintf(stderr, "the demonstration never showed a half-drawn stroke\n");
+    if (!Grab(out + "/stroke-demo.png", 10)) return 1;
 
     // The learning pane: the sample lesson's characters from 提取汉字, then 学习 opens on the
     // first character's card. Its strokes come every 700 ms after the card, its components
@@ -150,17 +179,22 @@ int main(int argc, char** argv) {
     window.LessonTextBox().SetText(szt::ToGbk(QString::fromUtf8(sample.readAll())));
     window.Desktop().RouteCommand(32937);  // 提取汉字
     window.Ribbon().ActivateCategory(QStringLiteral("学习"));
-    QTest::qWait(4000);
-    if (!Grab(out + "/learning-pane.png")) return 1;
+    QTest::qWait(2500);  // the related-words page loads
+    szt::QtMovieHost& strokes = window.Learning().StrokeMovie();
+    szt::QtMovieHost& components = window.Learning().ComponentMovie();
+    if (!WaitFor([&] { return HalfDrawn(strokes); }, 3000)) std::fprintf(stderr, "no half-drawn stroke\n");
+    if (!Grab(out + "/learning-pane.png", 10)) return 1;
 
     // A click on 的 shows its card: words of its components and of the characters that
-    // share its sound component.
+    // share its sound component, and its components (白, 勺) lit in turn.
     QTreeWidget* list = window.Learning().List().Tree();
     const auto found = list->findItems(QStringLiteral("的"), Qt::MatchExactly, 1);
     if (found.isEmpty()) return 0;
     list->scrollToItem(found.front());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
     QTest::qWait(2500);
-    if (!Grab(out + "/learning-pane-second-card.png")) return 1;
+    if (!WaitFor([&] { return HalfDrawn(strokes) && Lit(components); }, 5000))
+        std::fprintf(stderr, "no half-drawn stroke with a lit component\n");
+    if (!Grab(out + "/learning-pane-second-card.png", 10)) return 1;
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <QPainterPathStroker>
 #include <QPen>
 
+#include <algorithm>
+
 namespace szt {
 namespace {
 
@@ -77,7 +79,12 @@ void MoviePicture::Paint(QPainter& painter, const MovieClipColors& colors, const
     // offset the device adds on its own, and would get it twice.
     const QTransform toPainter = painter.transform();
     painter.restore();
-    for (size_t k = 0; k < strokes_.size(); ++k) PaintStroke(painter, int(k), strokes_[k], colors, toPainter);
+    // Strokes in the order they were last coloured, writing order among equals.
+    std::vector<int> order(strokes_.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = int(k);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return colors.LastColored(a) < colors.LastColored(b); });
+    for (int k : order) PaintStroke(painter, k, strokes_[size_t(k)], colors, toPainter);
 }
 
 void MoviePicture::PaintStroke(QPainter& painter, int k, const Stroke& stroke, const MovieClipColors& colors,

@@ -25,8 +25,8 @@ public:
     explicit MoviePicture(const StrokeMovie& movie);
 
     /// Paints the movie into the square `target`, antialiased: grid (1001), shadow (1003),
-    /// then every stroke's segments and gaps in writing order, each kept inside its stroke's
-    /// outline.
+    /// then every stroke's segments and gaps, each kept inside its stroke's outline; the
+    /// strokes in the order they were last coloured, writing order among equals.
     void Paint(QPainter& painter, const MovieClipColors& colors, const QRectF& target) const;
     int StrokeCount() const { return static_cast<int>(strokes_.size()); }
 

@@ -75,6 +75,29 @@ TEST(MoviePainterTest, GapsCoverTheSegmentJoints) {
     EXPECT_EQ(At(image, 50, 15), qRgb(255, 0, 0));
 }
 
+TEST(MoviePainterTest, WhereStrokesCrossTheOneColouredLastLiesOnTop) {
+    // Stroke 0 a bar across, stroke 1 a bar down; they cross around (50, 50).
+    std::string text = "SZT-STROKE-MOVIE 1\nsize 100\nbrush 12\nclip 1001 grid\nclip 1003 shadow\nstrokes 2\n";
+    text += "stroke 0\noutline M 10 40 L 90 40 L 90 60 L 10 60 Z\n";
+    for (int s = 0; s < 10; ++s)
+        text += "segment " + std::to_string(s) + " " + std::to_string(10 + 8 * s) + " 50 " + std::to_string(18 + 8 * s) + " 50\n";
+    text += "stroke 1\noutline M 40 10 L 60 10 L 60 90 L 40 90 Z\n";
+    for (int s = 0; s < 10; ++s)
+        text += "segment " + std::to_string(s) + " 50 " + std::to_string(10 + 8 * s) + " 50 " + std::to_string(18 + 8 * s) + "\n";
+    MoviePicture picture(*ParseStrokeMovie(text + "end\n"));
+    MovieClipColors colors;
+    ColorStroke(colors, 0, {160, 160, 160, 255});
+    ColorStroke(colors, 1, {160, 160, 160, 255});
+    ColorStroke(colors, 0, {128, 0, 0, 255});
+    EXPECT_EQ(At(Paint(picture, colors, 100), 50, 50), qRgb(128, 0, 0)) << "drawn over the grey still waiting";
+    ColorStroke(colors, 1, {0, 0, 255, 255});
+    EXPECT_EQ(At(Paint(picture, colors, 100), 50, 50), qRgb(0, 0, 255)) << "the next stroke over it";
+    MovieClipColors fresh;
+    EXPECT_EQ(At(Paint(picture, fresh, 100), 50, 50), qRgb(0, 0, 0));
+    fresh.Apply({MovieFunction::SetMovieColor, ClipAddress(0, 5), {255, 0, 0, 255}, 0});
+    EXPECT_EQ(At(Paint(picture, fresh, 100), 49, 50), qRgb(255, 0, 0)) << "a half-coloured stroke is on top too";
+}
+
 class QtMovieHostTest : public ::testing::Test {
 protected:
     QtMovieHostTest() {
