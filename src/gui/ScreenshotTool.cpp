@@ -42,10 +42,10 @@ bool Grab(const QString& path, int settleMs = 300) {
 
 constexpr szt::MovieColor kGrey{160, 160, 160, 255};
 
-/// A stroke of the movie caught between its first and last steps.
-bool HalfDrawn(const szt::QtMovieHost& movie) {
+/// A stroke of the movie, `from` or later, caught between its first and last steps.
+bool HalfDrawn(const szt::QtMovieHost& movie, int from = 0) {
     const szt::MovieClipColors& c = movie.Colors();
-    for (int k = 0; k <= 25; ++k)
+    for (int k = from; k <= 25; ++k)
         if (c.Segment(k, 2) != kGrey && c.Segment(k, 2).alpha == 255 && c.Segment(k, 7) == kGrey) return true;
     return false;
 }
@@ -179,10 +179,11 @@ int main(int argc, char** argv) {
     window.LessonTextBox().SetText(szt::ToGbk(QString::fromUtf8(sample.readAll())));
     window.Desktop().RouteCommand(32937);  // 提取汉字
     window.Ribbon().ActivateCategory(QStringLiteral("学习"));
-    QTest::qWait(2500);  // the related-words page loads
+    QTest::qWait(3700);  // the related-words page loads
     szt::QtMovieHost& strokes = window.Learning().StrokeMovie();
     szt::QtMovieHost& components = window.Learning().ComponentMovie();
-    if (!WaitFor([&] { return HalfDrawn(strokes); }, 3000)) std::fprintf(stderr, "no half-drawn stroke\n");
+    // Strokes 0–2 drawn and a later one on its way (a stroke every 700 ms).
+    if (!WaitFor([&] { return HalfDrawn(strokes, 3); }, 8000)) std::fprintf(stderr, "no half-drawn stroke\n");
     if (!Grab(out + "/learning-pane.png", 10)) return 1;
 
     // A click on 的 shows its card: words of its components and of the characters that

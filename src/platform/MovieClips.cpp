@@ -18,7 +18,8 @@ bool ParseClipAddress(const std::string& address, int& stroke, int& segment) {
 void MovieClipColors::Reset() {
     segments_.fill(kBlack);
     gaps_.fill(kBlack);
-    touched_.fill(0);
+    segmentStamps_.fill(0);
+    gapStamps_.fill(0);
     clock_ = 0;
     grid_ = {204, 204, 204, 255};
     shadow_ = {207, 207, 207, 255};
@@ -40,7 +41,7 @@ void MovieClipColors::Apply(const MovieRequest& asked) {
     int stroke = 0, segment = 0;
     if (!ParseClipAddress(request.address, stroke, segment)) return;
     (gap ? gaps_ : segments_)[Index(stroke, segment)] = request.color;
-    touched_[stroke] = ++clock_;
+    (gap ? gapStamps_ : segmentStamps_)[Index(stroke, segment)] = ++clock_;
 }
 
 }  // namespace szt

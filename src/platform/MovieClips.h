@@ -29,18 +29,19 @@ public:
     MovieColor Gap(int stroke, int segment) const { return Has(stroke, segment) ? gaps_[Index(stroke, segment)] : kBlack; }
     MovieColor Grid() const { return grid_; }
     MovieColor Shadow() const { return shadow_; }
-    /// When a clip of the stroke was last coloured, counted in requests since the load (0:
-    /// never). Where strokes overlap, the one coloured last lies on top: a stroke just drawn
-    /// covers the grey of a later one still waiting, and after a reset (strokes 00–20 in
-    /// order) writing order holds again.
-    unsigned LastColored(int stroke) const { return stroke >= 0 && stroke < kStrokes ? touched_[stroke] : 0; }
+    /// When a clip was last coloured, counted in requests since the load (0: never). Where
+    /// clips overlap, the one coloured last lies on top: what was just drawn covers the grey
+    /// of what still waits, and after a reset (strokes 00–20 in order, segment then gap)
+    /// writing order holds again.
+    unsigned SegmentColored(int stroke, int segment) const { return Has(stroke, segment) ? segmentStamps_[Index(stroke, segment)] : 0; }
+    unsigned GapColored(int stroke, int segment) const { return Has(stroke, segment) ? gapStamps_[Index(stroke, segment)] : 0; }
 
 private:
     static constexpr MovieColor kBlack{0, 0, 0, 255};
     static bool Has(int stroke, int segment) { return stroke >= 0 && stroke < kStrokes && segment >= 0 && segment < kSegments; }
     static int Index(int stroke, int segment) { return stroke * kSegments + segment; }
     std::array<MovieColor, kStrokes * kSegments> segments_, gaps_;
-    std::array<unsigned, kStrokes> touched_;
+    std::array<unsigned, kStrokes * kSegments> segmentStamps_, gapStamps_;
     unsigned clock_ = 0;
     MovieColor grid_, shadow_;
 };

@@ -79,28 +79,47 @@ void MoviePicture::Paint(QPainter& painter, const MovieClipColors& colors, const
     // offset the device adds on its own, and would get it twice.
     const QTransform toPainter = painter.transform();
     painter.restore();
-    // Strokes in the order they were last coloured, writing order among equals.
-    std::vector<int> order(strokes_.size());
-    for (size_t k = 0; k < order.size(); ++k) order[k] = int(k);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return colors.LastColored(a) < colors.LastColored(b); });
-    for (int k : order) PaintStroke(painter, k, strokes_[size_t(k)], colors, toPainter);
+    // Every clip in the order it was last coloured, writing order among equals; a run of
+    // clips of one stroke is painted at once.
+    struct Unit {
+        unsigned stamp;
+        int stroke, clip;
+    };
+    std::vector<Unit> units;
+    for (size_t k = 0; k < strokes_.size(); ++k)
+        for (size_t i = 0; i < strokes_[k].clips.size(); ++i) {
+            const Clip& clip = strokes_[k].clips[i];
+            const unsigned stamp = clip.gap ? colors.GapColored(int(k), clip.segment) : colors.SegmentColored(int(k), clip.segment);
+            units.push_back({stamp, int(k), int(i)});
+        }
+    std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) { return a.stamp < b.stamp; });
+    std::vector<int> run;
+    for (size_t u = 0; u < units.size(); ++u) {
+        run.push_back(units[u].clip);
+        if (u + 1 == units.size() || units[u + 1].stroke != units[u].stroke) {
+            PaintClips(painter, units[u].stroke, run, colors, toPainter);
+            run.clear();
+        }
+    }
 }
 
-void MoviePicture::PaintStroke(QPainter& painter, int k, const Stroke& stroke, const MovieClipColors& colors,
-                               const QTransform& toPainter) const {
+void MoviePicture::PaintClips(QPainter& painter, int k, const std::vector<int>& run, const MovieClipColors& colors,
+                              const QTransform& toPainter) const {
+    const Stroke& stroke = strokes_[size_t(k)];
     auto colorOf = [&](const Clip& clip) { return clip.gap ? colors.Gap(k, clip.segment) : colors.Segment(k, clip.segment); };
-    // A stroke all in one opaque colour is its outline filled: no layer needed. Most strokes
-    // are, in every frame: the drawn ones, the waiting ones, all of them after a reset.
-    const MovieColor first = stroke.clips.empty() ? MovieColor{} : colorOf(stroke.clips.front());
-    bool uniform = first.alpha == 255 || first.alpha == 0;
-    for (const Clip& clip : stroke.clips) uniform = uniform && colorOf(clip) == first;
+    if (run.empty()) return;
+    // A whole stroke in one opaque colour is its outline filled: no layer needed. Most
+    // strokes are, in every frame: the drawn ones, the waiting ones, all of them after a
+    // reset.
+    const MovieColor firstColor = colorOf(stroke.clips[size_t(run.front())]);
+    bool uniform = run.size() == stroke.clips.size() && (firstColor.alpha == 255 || firstColor.alpha == 0);
+    for (int i : run) uniform = uniform && colorOf(stroke.clips[size_t(i)]) == firstColor;
     if (uniform) {
-        if (first.alpha == 0 || stroke.clips.empty()) return;
+        if (firstColor.alpha == 0) return;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setTransform(toPainter);
-        painter.fillPath(stroke.outline, ColorOf(first));
+        painter.fillPath(stroke.outline, ColorOf(firstColor));
         painter.restore();
         return;
     }
@@ -121,7 +140,8 @@ void MoviePicture::PaintStroke(QPainter& painter, int k, const Stroke& stroke, c
     on.setRenderHint(QPainter::Antialiasing);
     on.setPen(Qt::NoPen);
     on.setTransform(toLayer * QTransform::fromTranslate(-box.left(), -box.top()));
-    for (const Clip& clip : stroke.clips) {
+    for (int i : run) {
+        const Clip& clip = stroke.clips[size_t(i)];
         const MovieColor c = colorOf(clip);
         if (c.alpha > 0) on.fillPath(clip.shape, ColorOf(c));
     }

@@ -25,8 +25,8 @@ public:
     explicit MoviePicture(const StrokeMovie& movie);
 
     /// Paints the movie into the square `target`, antialiased: grid (1001), shadow (1003),
-    /// then every stroke's segments and gaps, each kept inside its stroke's outline; the
-    /// strokes in the order they were last coloured, writing order among equals.
+    /// then every stroke's segments and gaps, each kept inside its stroke's outline, in the
+    /// order they were last coloured (writing order among equals).
     void Paint(QPainter& painter, const MovieClipColors& colors, const QRectF& target) const;
     int StrokeCount() const { return static_cast<int>(strokes_.size()); }
 
@@ -41,8 +41,9 @@ private:
         QPainterPath outside;  ///< a frame around the outline with the outline cut out
         std::vector<Clip> clips;  ///< in painting order
     };
-    void PaintStroke(QPainter& painter, int k, const Stroke& stroke, const MovieClipColors& colors,
-                     const QTransform& toPainter) const;
+    /// Paints the clips of stroke k whose indexes `run` holds, in that order.
+    void PaintClips(QPainter& painter, int k, const std::vector<int>& run, const MovieClipColors& colors,
+                    const QTransform& toPainter) const;
 
     double size_;
     std::vector<Stroke> strokes_;

@@ -69,10 +69,12 @@ TEST(MoviePainterTest, GapsCoverTheSegmentJoints) {
     MoviePicture picture(*ParseStrokeMovie(StrokeMovieText(1)));
     MovieClipColors colors;
     ColorStroke(colors, 0, {255, 0, 0, 255}, false);
+    colors.Apply({MovieFunction::SetGapColor, ClipAddress(0, 4), {0, 0, 255, 255}, 0});
     const QImage image = Paint(picture, colors, 100);
-    // A later segment's cap covers the gaps before it; the last gap, at (90, 15), shows.
-    EXPECT_EQ(At(image, 88, 15), qRgb(0, 0, 0)) << "gap 9 is still black";
-    EXPECT_EQ(At(image, 50, 15), qRgb(255, 0, 0));
+    // Gap 4 sits at (50, 15), where segments 4 and 5 meet; gap 9 at (90, 15), the stroke's end.
+    EXPECT_EQ(At(image, 50, 15), qRgb(0, 0, 255)) << "the gap coloured last covers the joint";
+    EXPECT_EQ(At(image, 40, 15), qRgb(255, 0, 0));
+    EXPECT_EQ(At(image, 88, 15), qRgb(255, 0, 0)) << "gap 9, never coloured, lies under the segments";
 }
 
 TEST(MoviePainterTest, WhereStrokesCrossTheOneColouredLastLiesOnTop) {
@@ -90,6 +92,10 @@ TEST(MoviePainterTest, WhereStrokesCrossTheOneColouredLastLiesOnTop) {
     ColorStroke(colors, 1, {160, 160, 160, 255});
     ColorStroke(colors, 0, {128, 0, 0, 255});
     EXPECT_EQ(At(Paint(picture, colors, 100), 50, 50), qRgb(128, 0, 0)) << "drawn over the grey still waiting";
+    for (int s = 0; s < 3; ++s)
+        colors.Apply({MovieFunction::SetMovieColor, ClipAddress(1, s), {0, 0, 255, 255}, 0});
+    EXPECT_EQ(At(Paint(picture, colors, 100), 50, 20), qRgb(0, 0, 255)) << "the next stroke on its way";
+    EXPECT_EQ(At(Paint(picture, colors, 100), 50, 55), qRgb(128, 0, 0)) << "its waiting grey stays under the drawn one";
     ColorStroke(colors, 1, {0, 0, 255, 255});
     EXPECT_EQ(At(Paint(picture, colors, 100), 50, 50), qRgb(0, 0, 255)) << "the next stroke over it";
     MovieClipColors fresh;
