@@ -154,7 +154,8 @@ void CWordManagementDlg::ShowSelected() {
     const std::string character = app.CurrentWord;
     if (cardShown_) cardShown_(character);
 
-    StopTimers({T::NextStroke, T::StrokeStep, T::NextComponent, T::ColorComponent});
+    StopTimers({T::NextStroke, T::NextComponent, T::ColorComponent});
+    strokeSteps_.Stop();
     componentGroups_ = StrokeGroups(app.Lists.CharForms, character);
     strokeCount_ = study_.strokeNames.GetStrokeCount(character);
     LoadMovies(character);
@@ -191,6 +192,7 @@ void CWordManagementDlg::NextStroke() {
             return;
         }
         strokeCursor_ = 0;
+        strokeSteps_.Finish();
         strokeMovie_.ResetStrokeColors(StrokeResetStyle::Grey);
         ++pass_;
     }

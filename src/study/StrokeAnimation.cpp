@@ -3,6 +3,7 @@
 namespace szt {
 
 void StrokeAnimation::AnimateStroke(int stroke, MovieColor color, int stepInterval, std::function<void()> finished) {
+    Finish();
     stroke_ = stroke;
     color_ = color;
     step_ = 0;
@@ -19,8 +20,21 @@ void StrokeAnimation::OnStepTimer() {
     }
     if (step_ >= kSteps) {
         timers_.KillTimer(timerId_);
-        if (finished_) finished_();
+        // Taken out first: the call may start the next stroke.
+        auto finished = std::move(finished_);
+        finished_ = {};
+        if (finished) finished();
     }
+}
+
+void StrokeAnimation::Finish() {
+    while (step_ < kSteps) OnStepTimer();
+}
+
+void StrokeAnimation::Stop() {
+    timers_.KillTimer(timerId_);
+    step_ = kSteps;
+    finished_ = {};
 }
 
 }  // namespace szt

@@ -20,18 +20,22 @@ public:
     StrokeAnimation(TimerHost& timers, StrokeMovieControl& movie, int stepTimerId)
         : timers_(timers), movie_(movie), timerId_(stepTimerId) {}
 
-    /// (Re)starts the steps of `stroke` in `color`, one every `stepInterval` ms; `finished`
-    /// runs after the last step.
+    /// Starts the steps of `stroke` in `color`, one every `stepInterval` ms; `finished` runs
+    /// after the last step. A stroke still in steps is first drawn to its end at once: a busy
+    /// machine whose timers come late must not leave strokes half drawn.
     void AnimateStroke(int stroke, MovieColor color, int stepInterval, std::function<void()> finished = {});
     void OnStepTimer();
-    void Stop() { timers_.KillTimer(timerId_); }
+    /// Sends the steps left of the stroke in flight at once.
+    void Finish();
+    /// Drops the stroke in flight where it is (the movie is about to be reset or replaced).
+    void Stop();
 
 private:
     TimerHost& timers_;
     StrokeMovieControl& movie_;
     int timerId_;
     int stroke_ = 0;
-    int step_ = 0;
+    int step_ = kSteps;  ///< kSteps: no stroke in flight
     MovieColor color_;
     std::function<void()> finished_;
 };

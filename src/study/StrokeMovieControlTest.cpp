@@ -1,5 +1,7 @@
 #include "study/StrokeMovieControl.h"
 
+#include "study/StrokeAnimation.h"
+
 #include <filesystem>
 
 #include "study/StudyFixture.h"
@@ -59,6 +61,33 @@ TEST_F(StrokeMovieControlTest, LoadingGoesThroughTheBlankMovie) {
         EXPECT_EQ(movie.LoadCharacterMovie(gbk(character), path), std::string(character) == "坏") << character;
         EXPECT_FALSE(host.Movie()) << character;
     }
+}
+
+TEST_F(StrokeMovieControlTest, ALateTimerNeverLeavesAStrokeHalfDrawn) {
+    HeadlessMovieHost host;
+    StrokeMovieControl movie(host, app);
+    FakeTimerHost timers;
+    StrokeAnimation steps(timers, movie, 7);
+    timers.OnTimer([&](int) { steps.OnStepTimer(); });
+    int finished = 0;
+    steps.AnimateStroke(0, {1, 2, 3, 255}, 50, [&] { ++finished; });
+    timers.Advance(150);  // three steps, then the next stroke comes early
+    steps.AnimateStroke(1, {1, 2, 3, 255}, 50);
+    auto requests = host.Requests();
+    ASSERT_EQ(requests.size(), 22u) << "stroke 0 drawn to its end at once";
+    EXPECT_EQ(requests[21], (MovieRequest{MovieFunction::SetGapColor, "0010", {1, 2, 3, 255}, 0}));
+    EXPECT_EQ(finished, 1);
+    timers.Advance(1000);
+    EXPECT_EQ(host.Requests().size(), 44u);
+    EXPECT_FALSE(timers.IsArmed(7));
+
+    // A stroke dropped for a reset stays where it was.
+    steps.AnimateStroke(2, {1, 2, 3, 255}, 50);
+    timers.Advance(100);
+    steps.Stop();
+    steps.AnimateStroke(3, {1, 2, 3, 255}, 50);
+    timers.Advance(1000);
+    EXPECT_EQ(host.Requests().size(), 44u + 4u + 22u);
 }
 
 }  // namespace
