@@ -87,6 +87,8 @@ public:
     std::vector<std::string> FoundPhrases;
     std::vector<std::string> LessonPhrases;
     std::vector<std::string> KnownChars;
+    /// The outline characters the user must write, one per line (set from the library).
+    std::string OutlineText;
     std::string LessonText;
     std::string PhrasePinyin;
     std::string PhraseExplanation;

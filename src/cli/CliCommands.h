@@ -9,6 +9,7 @@ void AddTextToolCliCommands(CliCommandTable& table);
 void AddExportCliCommands(CliCommandTable& table);
 void AddRibbonCliCommands(CliCommandTable& table);
 void AddStrokeCliCommands(CliCommandTable& table);
+void AddLibraryCliCommands(CliCommandTable& table);
 
 /// The whole table, in the order the functions above are called.
 CliCommandTable AllCliCommands();

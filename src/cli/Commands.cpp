@@ -13,6 +13,7 @@ CliCommandTable AllCliCommands() {
     AddExportCliCommands(table);
     AddRibbonCliCommands(table);
     AddStrokeCliCommands(table);
+    AddLibraryCliCommands(table);
     return table;
 }
 

@@ -7,10 +7,10 @@
 
 namespace szt {
 
-void RegisterCommands(CMainFrame& frame) {
+CMainPlaylistDlg& RegisterCommands(CMainFrame& frame) {
     RegisterShellCommands(frame);
     RegisterWorksheetModule(frame);
-    RegisterLibraryModule(frame, RegisterStudyModule(frame));
+    return RegisterLibraryModule(frame, RegisterStudyModule(frame));
 }
 
 }  // namespace szt

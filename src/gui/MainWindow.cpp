@@ -64,7 +64,9 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     readingBox_ = std::make_unique<QtTextBox>(reading_);
     workspace_ = new WorkspaceWidget(*options_.shell, fileManager_, this);
     learning_ = new LearningPaneWidget(this);
-    QWidget* catalogue = BuildCataloguePane();
+    catalogue_ = new CataloguePane(this);
+    catalogue_->LessonEdit()->viewport()->installEventFilter(this);
+    QWidget* catalogue = catalogue_;
     strokeDemo_ = std::make_unique<StrokeDemoWindow>();
 
     app_ = std::make_unique<CKadoHanZiApp>(options_.programFolder);
@@ -74,7 +76,9 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.subtitle = notices_.get();
     services.caption = caption_;
     services.status = status_.get();
-    services.lessonTextBox = lessonBox_.get();
+    services.lessonTextBox = &catalogue_->LessonBox();
+    services.catalogueTitle = &catalogue_->TitleBox();
+    services.catalogueKeywords = &catalogue_->KeywordBox();
     services.worksheetLesson = &workspace_->Lesson();
     services.worksheetTitle = &workspace_->Title();
     services.worksheetAnnotated = &workspace_->Annotated();
@@ -89,7 +93,7 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.strokeDemoWindow = strokeDemo_.get();
     services.strokeDemoMovie = &strokeDemo_->Movie();
     frame_ = std::make_unique<CMainFrame>(*app_, services);
-    RegisterCommands(*frame_);
+    catalogue_->Attach(RegisterCommands(*frame_));
     desktop_ = std::make_unique<DesktopFrame>(*frame_, DesktopServices{this, this, options_.settings, options_.shell});
     printing_ = std::make_unique<PrintCommands>(*desktop_, this, *reading_, workspace_->Preview(), [this] {
         return workspace_->PreviewShown() && workspace_->isVisible();
@@ -146,21 +150,6 @@ MainWindow::~MainWindow() {
     // The ribbon and the text boxes call into the core; the core goes after its views.
     delete ribbon_;
     ribbon_ = nullptr;
-}
-
-QWidget* MainWindow::BuildCataloguePane() {
-    auto* pane = new QWidget(this);
-    auto* column = new QVBoxLayout(pane);
-    auto* title = new QLineEdit(pane);
-    title->setObjectName(QStringLiteral("CatalogueTitle"));
-    title->setPlaceholderText(QStringLiteral("标题"));
-    auto* lesson = new QTextEdit(pane);
-    lesson->setObjectName(QStringLiteral("LessonTextBox"));
-    lesson->viewport()->installEventFilter(this);
-    column->addWidget(title);
-    column->addWidget(lesson, 1);
-    lessonBox_ = std::make_unique<QtTextBox>(lesson);
-    return pane;
 }
 
 void MainWindow::BuildPanes() {
@@ -282,9 +271,9 @@ void MainWindow::SetDockWidth(int pixels) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (lessonBox_ && watched == lessonBox_->Edit()->viewport() && event->type() == QEvent::MouseButtonRelease &&
+    if (catalogue_ && watched == catalogue_->LessonEdit()->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        QTextEdit* edit = lessonBox_->Edit();
+        QTextEdit* edit = catalogue_->LessonEdit();
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         const QTextCursor cursor = edit->cursorForPosition(at);
         // Below the last line the click names the count, as the status text has it.
@@ -292,7 +281,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const qreal y = at.y() + edit->verticalScrollBar()->value();
         std::optional<size_t> line;
         if (y <= last.bottom()) line = static_cast<size_t>(cursor.blockNumber());
-        OnLessonTextBoxClick(*app_, line, lessonBox_->LineCount());
+        OnLessonTextBoxClick(*app_, line, catalogue_->LessonBox().LineCount());
     }
     return QMainWindow::eventFilter(watched, event);
 }

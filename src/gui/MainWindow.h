@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/CKadoHanZiApp.h"
+#include "gui/CataloguePane.h"
 #include "gui/LearningPaneWidget.h"
 #include "gui/MiniHtmlWindow.h"
 #include "gui/NoticeSurface.h"
@@ -68,7 +69,8 @@ public:
     QTextEdit* ReadingView() const { return reading_; }
     WorkspaceWidget& Workspace() { return *workspace_; }
     LearningPaneWidget& Learning() { return *learning_; }
-    QtTextBox& LessonTextBox() { return *lessonBox_; }
+    QtTextBox& LessonTextBox() { return catalogue_->LessonBox(); }
+    CataloguePane& Catalogue() { return *catalogue_; }
     PosixProcessRunner& Processes() { return processes_; }
     QDockWidget* Pane(int paneMode) const;
     QLabel* StatusPane() const { return statusPane_; }
@@ -102,7 +104,6 @@ protected:
 
 private:
     void BuildPanes();
-    QWidget* BuildCataloguePane();
     void InstallAccelerators();
     void ApplyTextColors();
 
@@ -123,7 +124,7 @@ private:
     std::unique_ptr<QtStatusBar> status_;
     QTextEdit* reading_ = nullptr;
     std::unique_ptr<QtTextBox> readingBox_;
-    std::unique_ptr<QtTextBox> lessonBox_;
+    CataloguePane* catalogue_ = nullptr;
     WorkspaceWidget* workspace_ = nullptr;
     LearningPaneWidget* learning_ = nullptr;
     std::map<int, QDockWidget*> panes_;

@@ -108,6 +108,14 @@ int main(int argc, char** argv) {
     QTest::qWait(2500);
     if (!Grab(out + "/catalogue-icons.png")) return 1;
 
+    // The library tree open at a built-in poem, then the result tree of a search.
+    window.Catalogue().Open(szt::gbk("古诗词+唐诗三百首+五言绝句+静夜思"));
+    if (!Grab(out + "/catalogue-tree.png")) return 1;
+    window.Catalogue().KeywordBox().SetText(szt::gbk("春 古诗词"));
+    window.Catalogue().Search();
+    if (!Grab(out + "/catalogue-search.png")) return 1;
+    window.Catalogue().KeywordBox().SetText("");
+
     // The worksheet tools live in 书写: bring the lesson in from the clipboard and annotate it.
     QGuiApplication::clipboard()->setText(QStringLiteral("我的小书包是新的。\n春天来了，春风吹。\n大熊猫和银行。"));
     window.Desktop().RouteCommand(szt::DesktopIds::ID_SHOW_ALL_CATEGORIES);

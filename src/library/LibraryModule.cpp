@@ -1,11 +1,14 @@
 #include "library/LibraryModule.h"
 
+#include "library/CMainPlaylistDlg.h"
+#include "library/CMainPlaylistDlg.h"
 #include "library/CharacterInfoPane.h"
 
 namespace szt {
 
-void RegisterLibraryModule(CMainFrame& frame, CWordManagementDlg& learningPane) {
+CMainPlaylistDlg& RegisterLibraryModule(CMainFrame& frame, CWordManagementDlg& learningPane) {
     RegisterCharacterInformation(frame, learningPane);
+    return RegisterCatalogue(frame);
 }
 
 }  // namespace szt

@@ -20,6 +20,8 @@ struct PlatformServices {
     CaptionBar* caption = nullptr;
     StatusBar* status = nullptr;
     TextBox* lessonTextBox = nullptr;  ///< the lesson text box of the 目录 category
+    TextBox* catalogueTitle = nullptr;     ///< the catalogue's title box (1050): the shown text's path
+    TextBox* catalogueKeywords = nullptr;  ///< the catalogue's search keywords (1045)
     // The worksheet workspace (CHanZiTieDlg): lesson text, document title, annotated list,
     // marked items.
     TextBox* worksheetLesson = nullptr;     ///< pane 1001

@@ -69,6 +69,7 @@ void SplitLinesCommand(CMainFrame& frame) {
 void ClipboardToWorksheetCommand(CMainFrame& frame) {
     CKadoHanZiApp& app = frame.App();
     app.StudyMode = StudyModes::ClipboardToWorksheet;
+    if (app.PaneMode != 1) frame.ShowPaneMode(1);
     std::string text = ReadClipboard(*frame.Services().clipboard);
     if (text.empty()) {
         Tell(frame, 1, "剪贴板为空！", 3);
@@ -123,7 +124,9 @@ void PhrasesCommand(CMainFrame& frame) {
     NormaliseAndHighlight(frame);
 }
 
-void OutlineCharactersCommand(CMainFrame& frame) {
+}  // namespace
+
+void MarkOutlineCharacters(CMainFrame& frame) {
     CKadoHanZiApp& app = frame.App();
     const PlatformServices& s = frame.Services();
     // The outline list is the study list the user library sets; it is empty until then.
@@ -138,7 +141,6 @@ void OutlineCharactersCommand(CMainFrame& frame) {
     NormaliseAndHighlight(frame);
 }
 
-}  // namespace
 
 bool CopyToClipboard(Clipboard& clipboard, const std::string& gbk) { return clipboard.SetText(gbk); }
 
@@ -164,7 +166,7 @@ void RegisterTextToolCommands(CMainFrame& frame) {
     frame.SetCommandHandler(CommandIds::ID_FILL_HANZI_PART, [&frame] { MergeCommand(frame); });
     frame.SetCommandHandler(CommandIds::ID_HZLIIST_UNKOWN, [&frame] { MarkItems(frame); });
     frame.SetCommandHandler(CommandIds::ID_TEXT_CIYU, [&frame] { PhrasesCommand(frame); });
-    frame.SetCommandHandler(CommandIds::ID_HANZI_OUTLINE, [&frame] { OutlineCharactersCommand(frame); });
+    frame.SetCommandHandler(CommandIds::ID_HANZI_OUTLINE, [&frame] { MarkOutlineCharacters(frame); });
 }
 
 }  // namespace szt

@@ -15,6 +15,9 @@ std::string ReadClipboard(const Clipboard& clipboard);
 
 /// 标记: normalises pane 1003 and highlights each of its items in pane 1001.
 void MarkItems(CMainFrame& frame);
+/// 大纲汉字's marking: the outline characters found in pane 1001 added to pane 1003 and
+/// marked; nothing while the outline list is empty.
+void MarkOutlineCharacters(CMainFrame& frame);
 
 void RegisterTextToolCommands(CMainFrame& frame);
 

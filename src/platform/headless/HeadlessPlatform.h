@@ -33,6 +33,8 @@ struct HeadlessPlatform {
         s.caption = &caption;
         s.status = &status;
         s.lessonTextBox = &lessonTextBox;
+        s.catalogueTitle = &catalogueTitle;
+        s.catalogueKeywords = &catalogueKeywords;
         s.worksheetLesson = &worksheetLesson;
         s.worksheetTitle = &worksheetTitle;
         s.worksheetAnnotated = &worksheetAnnotated;
@@ -54,6 +56,8 @@ struct HeadlessPlatform {
     HeadlessCaptionBar caption;
     HeadlessStatusBar status;
     HeadlessTextBox lessonTextBox;
+    HeadlessTextBox catalogueTitle;
+    HeadlessTextBox catalogueKeywords;
     HeadlessTextBox worksheetLesson;
     HeadlessTextBox worksheetTitle;
     HeadlessTextBox worksheetAnnotated;
