@@ -58,9 +58,9 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     toast_ = new QtNoticeToast(this);
     notices_ = std::make_unique<NoticeSurface>(*subtitle_, *toast_, *noticePane_,
                                                options_.composited.value_or(CompositorRunning()));
-    reading_ = new QTextEdit(this);
+    // The user pastes or types the text to read here.
+    reading_ = new QtReadingView(this);
     reading_->setObjectName(QStringLiteral("CKadoHanZiView"));
-    reading_->setReadOnly(true);
     readingBox_ = std::make_unique<QtTextBox>(reading_);
     workspace_ = new WorkspaceWidget(*options_.shell, fileManager_, this);
     learning_ = new LearningPaneWidget(this);
@@ -84,6 +84,7 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.worksheetAnnotated = &workspace_->Annotated();
     services.worksheetMarks = &workspace_->Marks();
     services.readingTextBox = readingBox_.get();
+    services.readingView = reading_;
     services.processes = &processes_;
     // A finished export shows in the workspace's preview, which offers the file manager.
     services.fileManager = &workspace_->Preview();

@@ -27,6 +27,7 @@
 #include "platform/qt/QtNoticeToast.h"
 #include "platform/qt/QtShellServices.h"
 #include "platform/qt/QtSubtitleWindow.h"
+#include "platform/qt/QtReadingView.h"
 #include "platform/qt/QtTextBox.h"
 #include "shell/CMainFrame.h"
 #include "shell/DesktopFrame.h"
@@ -122,7 +123,7 @@ private:
     QtCaptionBar* caption_ = nullptr;
     QLabel* statusPane_ = nullptr;
     std::unique_ptr<QtStatusBar> status_;
-    QTextEdit* reading_ = nullptr;
+    QtReadingView* reading_ = nullptr;
     std::unique_ptr<QtTextBox> readingBox_;
     CataloguePane* catalogue_ = nullptr;
     WorkspaceWidget* workspace_ = nullptr;

@@ -19,6 +19,12 @@ public:
     void Show() override;
     void SetTextColor(Rgb color) override;
     void ShowText(const std::string& gbk, int size) override;
+    // The user asked for the subtitle window itself, compositor or not.
+    void SetSubtitlesShown(bool shown) override { subtitle_.SetSubtitlesShown(shown); }
+    void SetSubtitleColor(Rgb color) override { subtitle_.SetSubtitleColor(color); }
+    void SetSubtitleFont(const std::string& familyGbk, int pixelSize, bool bold) override {
+        subtitle_.SetSubtitleFont(familyGbk, pixelSize, bold);
+    }
 
     bool Composited() const { return composited_; }
     /// The notice on show, wherever it is.

@@ -174,6 +174,16 @@ int main(int argc, char** argv) {
     if (!WaitFor([&] { return HalfDrawn(window.StrokeDemo().Movie()); }, 3000))
         std::fprintf(stderr, "the demonstration never showed a half-drawn stroke\n");
     if (!Grab(out + "/stroke-demo.png", 10)) return 1;
+    window.StrokeDemo().hide();
+
+    // The reading view alone (主页), a poem pasted into it in the reading look.
+    window.Ribbon().ActivateCategory(QStringLiteral("阅读"));
+    window.Desktop().RouteCommand(32911);
+    window.Desktop().RouteCommand(32812);  // 默认值: the reading font and colours
+    QGuiApplication::clipboard()->setText(QStringLiteral("静夜思\n床前明月光，疑是地上霜。\n举头望明月，低头思故乡。"));
+    window.ReadingView()->setFocus();
+    window.ReadingView()->paste();
+    if (!Grab(out + "/reading-view.png")) return 1;
 
     // The learning pane: the sample lesson's characters from 提取汉字, then 学习 opens on the
     // first character's card. Its strokes come every 700 ms after the card, its components

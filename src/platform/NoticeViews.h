@@ -17,6 +17,14 @@ public:
     virtual void SetTextColor(Rgb color) = 0;
     /// Shows `gbk` at the given size; an empty text empties the window.
     virtual void ShowText(const std::string& gbk, int size) = 0;
+
+    // The user's own subtitles (桌面字幕). Surfaces that only show notices ignore them.
+    /// Shows or hides the window for subtitles; notices show it by themselves.
+    virtual void SetSubtitlesShown(bool /*shown*/) {}
+    /// Normal and highlighted text both filled solid in `color`.
+    virtual void SetSubtitleColor(Rgb /*color*/) {}
+    /// The face (GBK), em size in pixels and weight of the subtitle text.
+    virtual void SetSubtitleFont(const std::string& /*familyGbk*/, int /*pixelSize*/, bool /*bold*/) {}
 };
 
 enum class CaptionIcon { Warning, SystemWarning, Information };

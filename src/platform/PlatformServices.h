@@ -8,6 +8,7 @@
 #include "platform/MovieHost.h"
 #include "platform/NoticeViews.h"
 #include "platform/ProcessRunner.h"
+#include "platform/ReadingView.h"
 #include "platform/TextBox.h"
 #include "platform/TimerHost.h"
 
@@ -29,6 +30,7 @@ struct PlatformServices {
     TextBox* worksheetAnnotated = nullptr;  ///< pane 1002
     TextBox* worksheetMarks = nullptr;      ///< pane 1003
     TextBox* readingTextBox = nullptr;      ///< the reading view's text box
+    ReadingView* readingView = nullptr;     ///< the same view's font and colours
     ProcessRunner* processes = nullptr;     ///< external programs (converters, recogniser)
     FileManager* fileManager = nullptr;     ///< shows new files selected
     LearningPaneViews learningPane;         ///< the character list and its cards

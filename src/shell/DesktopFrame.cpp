@@ -47,6 +47,11 @@ void DesktopFrame::RegisterFrameCommands() {
         desktop_.window->SetToolbarShown(app_.Display.toolbarShown != 0);
         frame_.Ribbon().SetChecked(DesktopIds::ID_SHOW_TOOLBAR, app_.Display.toolbarShown != 0);
     });
+    frame_.SetCommandHandler(CommandIds::ID_SHOW_MAINPAGE, [this] {
+        app_.PaneMode = 0;
+        HideAllPanes();
+    });
+    frame_.SetCommandHandler(CommandIds::ID_USER_RESFOLDER, [this] { OpenUserCourseware(); });
     SetAppCommand(DesktopIds::ID_APP_EXIT, [this] { OnClose(); });
     SetAppCommand(DesktopIds::ID_APP_ABOUT, [this] { desktop_.window->ShowAbout(); });
     SetAppCommand(DesktopIds::ID_SHOW_ALL_CATEGORIES, [this] { SetShowAllCategories(!showAll_); });
@@ -131,6 +136,15 @@ void DesktopFrame::ShowPaneMode(int paneMode) {
     // replaces the first; neither has a dispatcher action.
     frame_.PostLinkCommand(std::string(LinkCommands::kMainPlayerPause));
     if (paneMode != 8) frame_.PostLinkCommand(std::string(LinkCommands::kMakeScriptPlayerPause));
+}
+
+void DesktopFrame::OpenUserCourseware() {
+    // The folder is the user's own; a first use finds it missing, so it is made then.
+    const std::filesystem::path folder = std::filesystem::path(app_.Paths().ProgramFolder()) / "用户课件";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !desktop_.shell->OpenDocument(folder.string()))
+        app_.PostNotice(1, Utf8ToGbk("无法打开文件夹：" + folder.string()), 5);
 }
 
 void DesktopFrame::HideAllPanes() {

@@ -64,6 +64,8 @@ public:
 
     void ShowPaneMode(int paneMode);
     void HideAllPanes();
+    /// 文件夹: the user's courseware folder below the program folder, in the file browser.
+    void OpenUserCourseware();
     void OnRibbonCategoryChanged(std::string_view utf8Name);
 
     /// Hides the window, ends every process the program started, deletes the temporary

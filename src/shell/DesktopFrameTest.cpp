@@ -130,9 +130,11 @@ TEST_F(DesktopFrameTest, RoutingAndElementStates) {
     platform.timers.Advance(100);
     EXPECT_EQ(platform.subtitle.Text(), gbk("您的软件不需要更新！"));
 
-    app.PaneMode = 0;
-    EXPECT_FALSE(desktop.StateOf(*FindElements(32911)[0]).enabled) << "主页 has no handler yet";
-    desktop.SetViewCommand(32911, [] {});
+    // 主页 is checked while no side pane shows, and hides them all.
+    app.PaneMode = 3;
+    EXPECT_EQ(desktop.StateOf(*FindElements(32911)[0]), (ElementState{true, false}));
+    EXPECT_TRUE(desktop.RouteCommand(32911));
+    EXPECT_EQ(app.PaneMode, 0);
     EXPECT_EQ(desktop.StateOf(*FindElements(32911)[0]), (ElementState{true, true}));
 }
 

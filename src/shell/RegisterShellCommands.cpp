@@ -2,6 +2,8 @@
 
 #include "shell/ExtractionCommands.h"
 #include "shell/PinyinCommands.h"
+#include "shell/ReadingViewCommands.h"
+#include "shell/SubtitleCommands.h"
 #include "shell/TextToolCommands.h"
 #include "shell/WordExpansionCommands.h"
 
@@ -12,6 +14,8 @@ void RegisterShellCommands(CMainFrame& frame) {
     RegisterPinyinCommands(frame);
     RegisterWordExpansionCommands(frame);
     RegisterTextToolCommands(frame);
+    RegisterReadingViewCommands(frame);
+    RegisterSubtitleCommands(frame);
 }
 
 }  // namespace szt

@@ -14,8 +14,19 @@ public:
     void Show() override { visible_ = true; }
     void SetTextColor(Rgb color) override { color_ = color; }
     void ShowText(const std::string& gbk, int size) override;
+    void SetSubtitlesShown(bool shown) override { visible_ = shown; }
+    void SetSubtitleColor(Rgb color) override { subtitleColor_ = color; }
+    void SetSubtitleFont(const std::string& familyGbk, int pixelSize, bool bold) override {
+        subtitleFamily_ = familyGbk;
+        subtitlePixels_ = pixelSize;
+        subtitleBold_ = bold;
+    }
 
     bool Visible() const { return visible_; }
+    Rgb SubtitleColor() const { return subtitleColor_; }
+    const std::string& SubtitleFamily() const { return subtitleFamily_; }
+    int SubtitlePixels() const { return subtitlePixels_; }
+    bool SubtitleBold() const { return subtitleBold_; }
     const std::string& Text() const { return text_; }
     Rgb Color() const { return color_; }
     int Size() const { return size_; }
@@ -27,6 +38,10 @@ private:
     std::string echoed_;
     Rgb color_;
     int size_ = 0;
+    Rgb subtitleColor_;
+    std::string subtitleFamily_;
+    int subtitlePixels_ = 0;
+    bool subtitleBold_ = false;
 };
 
 class HeadlessCaptionBar : public CaptionBar {

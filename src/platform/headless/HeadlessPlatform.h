@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessMovieHost.h"
 #include "platform/headless/HeadlessNoticeViews.h"
 #include "platform/headless/HeadlessPaneVisibility.h"
+#include "platform/headless/HeadlessReadingView.h"
 #include "platform/headless/HeadlessTextBox.h"
 #include "platform/headless/PosixProcessRunner.h"
 #include "platform/headless/RecordingMovieHost.h"
@@ -40,6 +41,7 @@ struct HeadlessPlatform {
         s.worksheetAnnotated = &worksheetAnnotated;
         s.worksheetMarks = &worksheetMarks;
         s.readingTextBox = &readingTextBox;
+        s.readingView = &readingView;
         s.processes = &processes;
         s.fileManager = &fileManager;
         s.learningPane = {&learningList, &strokeMovie, &componentMovie, &learningInformation, &relatedWords,
@@ -63,6 +65,7 @@ struct HeadlessPlatform {
     HeadlessTextBox worksheetAnnotated;
     HeadlessTextBox worksheetMarks;
     HeadlessTextBox readingTextBox;
+    HeadlessReadingView readingView;
     PosixProcessRunner processes;
     HeadlessFileManager fileManager;
     HeadlessListView learningList;

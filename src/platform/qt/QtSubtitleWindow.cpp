@@ -59,6 +59,20 @@ void QtSubtitleWindow::SetTextColor(Rgb c) {
     update();
 }
 
+void QtSubtitleWindow::SetSubtitleColor(Rgb c) {
+    const quint32 argb = 0xFF000000u | (quint32(c.r) << 16) | (quint32(c.g) << 8) | c.b;
+    look_.fill = look_.highlightFill = SubtitleLook::Solid;
+    look_.fill1 = look_.fill2 = look_.highlight1 = look_.highlight2 = argb;
+    update();
+}
+
+void QtSubtitleWindow::SetSubtitleFont(const std::string& familyGbk, int pixelSize, bool bold) {
+    look_.family = FromGbk(familyGbk);
+    look_.pixelSize = pixelSize;
+    look_.bold = bold;
+    update();
+}
+
 void QtSubtitleWindow::ShowText(const std::string& gbk, int size) {
     look_.pixelSize = size;
     SetText(FromGbk(gbk), 0);

@@ -35,6 +35,9 @@ public:
     void Show() override { show(); }
     void SetTextColor(Rgb color) override;
     void ShowText(const std::string& gbk, int size) override;
+    void SetSubtitlesShown(bool shown) override { setVisible(shown); }
+    void SetSubtitleColor(Rgb color) override;
+    void SetSubtitleFont(const std::string& familyGbk, int pixelSize, bool bold) override;
 
     /// Replaces the text; the highlight percent is clamped to 0–100.
     void SetText(const QString& text, int highlightPercent);

@@ -1,0 +1,35 @@
+#pragma once
+/// The central reading view: rich text the user pastes or types, in the reading font and
+/// colours. Sizes are in twips (1/20 point), as the ribbon's size combo speaks them.
+#include <functional>
+#include <string>
+
+#include "platform/NoticeViews.h"
+
+namespace szt {
+
+struct ReadingFormat {
+    std::string faceGbk;  ///< at most 31 bytes reach the view
+    int sizeTwips = 600;
+    Rgb text{220, 220, 220};
+    Rgb background{83, 83, 83};
+};
+
+class ReadingView {
+public:
+    virtual ~ReadingView() = default;
+    /// All text bold in the format's face, size and colour, the background behind it, the
+    /// same format for new text, the caret at the start.
+    virtual void ApplyDefaultFormat(const ReadingFormat& format) = 0;
+    /// All text at this size (size only); the caret at the start.
+    virtual void SetTextSize(int twips) = 0;
+    /// All text in this colour; it becomes the colour of new text too.
+    virtual void SetTextColor(Rgb color) = 0;
+    virtual void SetBackground(Rgb color) = 0;
+    /// The size of the text at the caret.
+    virtual int TextSizeTwips() const = 0;
+    /// Called after each paste into the view, once the pasted text is in.
+    virtual void OnPasted(std::function<void()> handler) = 0;
+};
+
+}  // namespace szt

@@ -1,0 +1,37 @@
+#pragma once
+/// The reading view without a window: it keeps the format it was given.
+#include "platform/ReadingView.h"
+
+namespace szt {
+
+class HeadlessReadingView : public ReadingView {
+public:
+    void ApplyDefaultFormat(const ReadingFormat& format) override {
+        face = format.faceGbk;
+        sizeTwips = format.sizeTwips;
+        text = format.text;
+        background = format.background;
+        bold = true;
+        ++defaultsApplied;
+    }
+    void SetTextSize(int twips) override { sizeTwips = twips; }
+    void SetTextColor(Rgb color) override { text = color; }
+    void SetBackground(Rgb color) override { background = color; }
+    int TextSizeTwips() const override { return sizeTwips; }
+    void OnPasted(std::function<void()> handler) override { pasted = std::move(handler); }
+
+    /// What a paste by the user does: the text goes in, then the handler runs.
+    void Paste() {
+        if (pasted) pasted();
+    }
+
+    std::string face;
+    int sizeTwips = 600;
+    Rgb text{220, 220, 220};
+    Rgb background{83, 83, 83};
+    bool bold = false;
+    int defaultsApplied = 0;
+    std::function<void()> pasted;
+};
+
+}  // namespace szt
