@@ -27,7 +27,10 @@
 namespace szt {
 namespace {
 
-QColor FromColorRef(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor QColorOfRef(unsigned c) {
+    const Rgb rgb = FromColorRef(c);
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 }  // namespace
 
@@ -141,8 +144,8 @@ void MainWindow::ApplyTextColors() {
     workspace_->ApplySettings(app_->Display, own);
     QPalette p = palette();
     if (own) {
-        p.setColor(QPalette::Base, FromColorRef(app_->Display.backColor));
-        p.setColor(QPalette::Text, FromColorRef(app_->Display.textColor));
+        p.setColor(QPalette::Base, QColorOfRef(app_->Display.backColor));
+        p.setColor(QPalette::Text, QColorOfRef(app_->Display.textColor));
     }
     reading_->setPalette(p);
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "platform/NoticeViews.h"
 #include "platform/qt/QtText.h"
 #include "shell/WorkspaceMouse.h"
 
@@ -14,7 +15,10 @@ namespace {
 constexpr int kHeading = 26;
 constexpr int kTitleHeight = 60;
 
-QColor FromColorRef(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor QColorOfRef(unsigned c) {
+    const Rgb rgb = FromColorRef(c);
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 }  // namespace
 
@@ -120,8 +124,8 @@ void WorkspaceWidget::ApplySettings(const DisplaySettings& s, bool ownColors) {
         edit->setFont(f);
         QPalette p = palette();
         if (ownColors) {
-            p.setColor(QPalette::Base, FromColorRef(s.backColor));
-            p.setColor(QPalette::Text, FromColorRef(s.textColor));
+            p.setColor(QPalette::Base, QColorOfRef(s.backColor));
+            p.setColor(QPalette::Text, QColorOfRef(s.textColor));
         }
         if (color) p.setColor(QPalette::Text, *color);
         edit->setPalette(p);
@@ -132,8 +136,8 @@ void WorkspaceWidget::ApplySettings(const DisplaySettings& s, bool ownColors) {
     style(title_->Edit(), QStringLiteral("汉语拼音"), QColor(255, 153, 18));
     QPalette list = palette();
     if (ownColors) {
-        list.setColor(QPalette::Base, FromColorRef(s.backColor));
-        list.setColor(QPalette::Text, FromColorRef(s.textColor));
+        list.setColor(QPalette::Base, QColorOfRef(s.backColor));
+        list.setColor(QPalette::Text, QColorOfRef(s.textColor));
     }
     view_->setPalette(list);
 }

@@ -10,6 +10,13 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+/// Settings keep colours as Windows colour values, 0x00BBGGRR.
+inline constexpr Rgb FromColorRef(unsigned c) {
+    return {static_cast<unsigned char>(c & 0xFF), static_cast<unsigned char>((c >> 8) & 0xFF),
+            static_cast<unsigned char>((c >> 16) & 0xFF)};
+}
+inline constexpr unsigned ToColorRef(Rgb c) { return c.r | (c.g << 8) | (c.b << 16); }
+
 class SubtitleWindow {
 public:
     virtual ~SubtitleWindow() = default;

@@ -9,13 +9,6 @@
 namespace szt {
 namespace {
 
-// The display settings keep colours as Windows colour values, 0x00BBGGRR.
-unsigned ToColorRef(Rgb c) { return c.r | (c.g << 8) | (c.b << 16); }
-Rgb FromColorRef(unsigned c) {
-    return {static_cast<unsigned char>(c & 0xFF), static_cast<unsigned char>((c >> 8) & 0xFF),
-            static_cast<unsigned char>((c >> 16) & 0xFF)};
-}
-
 void OnFontSize(CMainFrame& frame, ReadingView& view) {
     CKadoHanZiApp& app = frame.App();
     const int twips = ParseFontSizeTwips(frame.Ribbon().ComboText(CommandIds::ID_FONT_FONTSIZE));
