@@ -135,6 +135,11 @@ public:
     int PaneMode = 0;
     std::atomic<int> JobDone{1};
     std::atomic<int> ImportDone{1};
+    /// A recording runs (阅读 › 录音); only 停止 is enabled meanwhile.
+    bool Recording = false;
+    /// A recognition grammar has loaded and the recogniser listens; cleared at start-up and
+    /// when a grammar fails to load.
+    std::atomic<int> RecognitionReady{0};
 
     using Work = std::function<void()>;
     /// Registers the work the preparation job does for a JobKind.

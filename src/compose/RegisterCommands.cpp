@@ -1,6 +1,7 @@
 #include "compose/RegisterCommands.h"
 
 #include "library/LibraryModule.h"
+#include "media/MediaModule.h"
 #include "shell/RegisterShellCommands.h"
 #include "study/StudyModule.h"
 #include "worksheet/WorksheetModule.h"
@@ -10,6 +11,7 @@ namespace szt {
 CMainPlaylistDlg& RegisterCommands(CMainFrame& frame) {
     RegisterShellCommands(frame);
     RegisterWorksheetModule(frame);
+    RegisterMediaModule(frame);
     return RegisterLibraryModule(frame, RegisterStudyModule(frame));
 }
 

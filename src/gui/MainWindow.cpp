@@ -15,7 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/audio/PacedSilence.h"
+#include "platform/audio/PulsePlayback.h"
 #include "platform/qt/QtCompositing.h"
+#include "platform/speech/EspeakVoice.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTimerHost.h"
 #include "shell/CommandTable.h"
@@ -67,6 +70,15 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     readingBox_ = std::make_unique<QtTextBox>(reading_);
     workspace_ = new WorkspaceWidget(*options_.shell, fileManager_, this);
     learning_ = new LearningPaneWidget(this);
+    voice_ = new VoicePaneWidget(this);
+    if (!options_.voice) {
+        if (PulsePlayback::ServerAvailable())
+            speechSound_ = std::make_unique<PulsePlayback>();
+        else
+            speechSound_ = std::make_unique<PacedSilence>();
+        speechVoice_ = std::make_unique<EspeakVoice>(*speechSound_);
+        options_.voice = speechVoice_.get();
+    }
     catalogue_ = new CataloguePane(this);
     catalogue_->LessonEdit()->viewport()->installEventFilter(this);
     QWidget* catalogue = catalogue_;
@@ -96,6 +108,12 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.paneFocus = this;
     services.strokeDemoWindow = strokeDemo_.get();
     services.strokeDemoMovie = &strokeDemo_->Movie();
+    services.dictationBox = &voice_->DictationBox();
+    services.dictationLook = voice_->Dictation();
+    services.dialogueChoices = &voice_->ChoicesBox();
+    services.dialogueAside = &voice_->AsideBox();
+    services.voice = options_.voice;
+    services.voiceThreads = true;
     frame_ = std::make_unique<CMainFrame>(*app_, services);
     catalogue_->Attach(RegisterCommands(*frame_));
     desktop_ = std::make_unique<DesktopFrame>(*frame_, DesktopServices{this, this, options_.settings, options_.shell});
@@ -171,6 +189,7 @@ void MainWindow::BuildPanes() {
     for (const PaneInfo& info : OtherPanes()) add(info, Qt::RightDockWidgetArea);
     panes_[1]->setWidget(workspace_);
     panes_[3]->setWidget(learning_);
+    panes_[4]->setWidget(voice_);
 }
 
 void MainWindow::InstallAccelerators() {

@@ -19,8 +19,11 @@
 #include "gui/PrintCommands.h"
 #include "gui/RibbonWidget.h"
 #include "gui/StrokeDemoWindow.h"
+#include "gui/VoicePaneWidget.h"
 #include "gui/WorkspaceWidget.h"
+#include "platform/AudioOutput.h"
 #include "platform/DesktopServices.h"
+#include "platform/SpeechVoice.h"
 #include "platform/headless/PosixProcessRunner.h"
 #include "platform/qt/QtCaptionBar.h"
 #include "platform/qt/QtClipboard.h"
@@ -48,6 +51,9 @@ struct MainWindowOptions {
     /// Sees the learning pane's views before the core gets them; tests put a recording
     /// host in front of a movie widget here.
     std::function<void(LearningPaneViews&)> learningPaneViews;
+    /// The voice that speaks; null: espeak-ng through the sound server (or silently, at the
+    /// pace of speech, where no server runs).
+    SpeechVoice* voice = nullptr;
 };
 
 class MainWindow : public QMainWindow, public FrameWindow, public PaneHost, public PaneFocus {
@@ -70,6 +76,7 @@ public:
     QTextEdit* ReadingView() const { return reading_; }
     WorkspaceWidget& Workspace() { return *workspace_; }
     LearningPaneWidget& Learning() { return *learning_; }
+    VoicePaneWidget& Voice() { return *voice_; }
     QtTextBox& LessonTextBox() { return catalogue_->LessonBox(); }
     CataloguePane& Catalogue() { return *catalogue_; }
     PosixProcessRunner& Processes() { return processes_; }
@@ -128,6 +135,9 @@ private:
     CataloguePane* catalogue_ = nullptr;
     WorkspaceWidget* workspace_ = nullptr;
     LearningPaneWidget* learning_ = nullptr;
+    VoicePaneWidget* voice_ = nullptr;
+    std::unique_ptr<AudioOutput> speechSound_;
+    std::unique_ptr<SpeechVoice> speechVoice_;
     std::map<int, QDockWidget*> panes_;
     std::unique_ptr<MiniHtmlWindow> miniHtml_;
     std::unique_ptr<StrokeDemoWindow> strokeDemo_;

@@ -9,6 +9,7 @@
 #include "platform/NoticeViews.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ReadingView.h"
+#include "platform/SpeechVoice.h"
 #include "platform/TextBox.h"
 #include "platform/TimerHost.h"
 
@@ -37,6 +38,16 @@ struct PlatformServices {
     PaneFocus* paneFocus = nullptr;         ///< gives the keyboard focus back to a pane's dialog
     DialogWindow* strokeDemoWindow = nullptr;
     MovieHost* strokeDemoMovie = nullptr;
+    // The voice pane (CHanZiVoiceDlg): the dictation box (1025) and its look, and the two
+    // boxes of a dialogue (1026 the learner's choices, 1027 beside it).
+    TextBox* dictationBox = nullptr;
+    ReadingView* dictationLook = nullptr;
+    TextBox* dialogueChoices = nullptr;
+    TextBox* dialogueAside = nullptr;
+    SpeechVoice* voice = nullptr;  ///< null: nothing is spoken
+    /// A real voice blocks while it speaks, so each utterance gets a thread of its own; the
+    /// fake voice of tests returns at once and runs on the caller's thread.
+    bool voiceThreads = false;
 };
 
 }  // namespace szt

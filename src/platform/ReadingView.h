@@ -30,6 +30,8 @@ public:
     virtual int TextSizeTwips() const = 0;
     /// Called after each paste into the view, once the pasted text is in.
     virtual void OnPasted(std::function<void()> handler) = 0;
+    /// Called when the numeric keypad's + is pressed in the view, which takes the key.
+    virtual void OnKeypadPlus(std::function<void()> /*handler*/) {}
 };
 
 }  // namespace szt

@@ -22,6 +22,10 @@ public:
     virtual std::string SelectedText() const { return {}; }
     /// Back to the default character format: every highlight removed, the text kept.
     virtual void ClearHighlights() { SetText(GetText()); }
+    /// Selects bytes [start, start + length) and shows them.
+    virtual void Select(size_t /*start*/, size_t /*length*/) {}
+    /// A read-only box keeps its text while a process reads it line by line.
+    virtual void SetReadOnly(bool /*readOnly*/) {}
 };
 
 }  // namespace szt

@@ -51,6 +51,23 @@ inline constexpr int ID_HANZI_CIZI_TIE = 32916;  // 字帖
 inline constexpr int ID_HANZI_ZTMH = 32942;      // 描红字帖
 inline constexpr int ID_NAME_ZITIE = 32980;      // 强化字帖
 inline constexpr int ID_SENTENCE_ZITIE = 32981;  // 句子字帖
+// Dictation (语音).
+inline constexpr int ID_BEGIN_REALSCENE_TALK = 32873;  // 剪贴板
+inline constexpr int ID_VOICE_TEXT_RANDOM = 32951;     // 乱序
+inline constexpr int ID_VOICE_TEXT_PLAYTIMES = 32954;  // 次数 (combo)
+inline constexpr int ID_VOICE_TEXT_INTERNAL = 32953;   // 间隔 (combo)
+inline constexpr int ID_AUTO_INTERVAL = 32959;         // 智能间隔
+inline constexpr int ID_LSN_INTERVAL1 = 32960;         // 快; 32961–32964: 普通, 慢1, 慢2, 慢3
+inline constexpr int ID_LSN_INTERVAL5 = 32964;
+inline constexpr int ID_TTS = 32774;                   // 朗读
+inline constexpr int ID_PAUSE_LISTENING = 32957;       // 暂停
+inline constexpr int ID_BEGIN_DIALOGUE = 32996;        // 开始对话
+// Recording (阅读 › 录音).
+inline constexpr int ID_BEGIN_RECORD = 32771;   // 录音
+inline constexpr int ID_STOP_RECORD = 32772;    // 停止
+inline constexpr int ID_RECORD_REPLAY = 32904;  // 播放
+inline constexpr int ID_RECORD_EXPORT = 32905;  // 导出
+inline constexpr int ID_USER_PLAYLIST = 32808;  // 播放列表
 // Study (学习).
 inline constexpr int ID_SHOW_HANZI_STROKE = 32920;  // 演示
 }  // namespace CommandIds

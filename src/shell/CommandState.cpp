@@ -14,6 +14,11 @@ ElementState EvaluateState(StateRule rule, int value, const CommandStateInputs& 
     case StateRule::EnabledWhileRecording: s.enabled = in.recording; break;
     case StateRule::EnabledWhileNotRecording: s.enabled = !in.recording; break;
     case StateRule::EnabledWhileSubtitles: s.enabled = in.subtitlesOn; break;
+    case StateRule::CheckedFlagInPaneMode:
+        s.enabled = in.paneMode == value;
+        s.checked = in.checkFlag;
+        break;
+    case StateRule::EnabledWhileRecognitionReady: s.enabled = in.recognitionReady; break;
     }
     if (!in.hasHandler) s.enabled = false;
     return s;

@@ -15,6 +15,7 @@ struct CommandStateInputs {
     bool hasCurrentWord = false;
     bool recording = false;
     bool subtitlesOn = false;
+    bool recognitionReady = false;
 };
 
 struct ElementState {

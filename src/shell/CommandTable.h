@@ -35,6 +35,8 @@ enum class StateRule {
     EnabledWhileRecording,
     EnabledWhileNotRecording,
     EnabledWhileSubtitles,   ///< enabled while the desktop subtitles are on
+    CheckedFlagInPaneMode,   ///< enabled only when PaneMode == ruleValue; checked by its flag
+    EnabledWhileRecognitionReady,  ///< enabled once a recognition grammar has loaded
 };
 
 struct RibbonElement {

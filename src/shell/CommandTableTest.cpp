@@ -89,6 +89,9 @@ TEST(CommandStateTest, RulesAndMissingHandlers) {
         {StateRule::EnabledWhileRecording, 0, {false, false}},
         {StateRule::EnabledWhileNotRecording, 0, {true, false}},
         {StateRule::EnabledWhileSubtitles, 0, {false, false}},
+        {StateRule::CheckedFlagInPaneMode, 4, {false, false}},  // 朗读 outside the voice pane
+        {StateRule::CheckedFlagInPaneMode, 0, {true, false}},
+        {StateRule::EnabledWhileRecognitionReady, 0, {false, false}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EvaluateState(c.rule, c.value, in), c.expected) << static_cast<int>(c.rule) << "/" << c.value;

@@ -209,6 +209,8 @@ ElementState DesktopFrame::StateOf(const RibbonElement& e) const {
     in.lastCountCombo = app_.LastCountCombo;
     in.hasCurrentWord = !app_.CurrentWord.empty();
     in.subtitlesOn = frame_.Ribbon().IsChecked(DesktopIds::ID_LYRICS);
+    in.recording = app_.Recording;
+    in.recognitionReady = app_.RecognitionReady != 0;
     return EvaluateState(e.rule, e.ruleValue, in);
 }
 

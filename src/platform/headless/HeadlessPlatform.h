@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/PlatformServices.h"
+#include "platform/headless/FakeSpeechVoice.h"
 #include "platform/headless/FakeTimerHost.h"
 #include "platform/headless/HeadlessClipboard.h"
 #include "platform/headless/HeadlessBrowserHost.h"
@@ -49,6 +50,11 @@ struct HeadlessPlatform {
         s.paneFocus = &paneFocus;
         s.strokeDemoWindow = &strokeDemoWindow;
         s.strokeDemoMovie = &strokeDemoMovie;
+        s.dictationBox = &dictationBox;
+        s.dictationLook = &dictationLook;
+        s.dialogueChoices = &dialogueChoices;
+        s.dialogueAside = &dialogueAside;
+        s.voice = &voice;
         return s;
     }
 
@@ -78,6 +84,12 @@ struct HeadlessPlatform {
     HeadlessDialogWindow strokeDemoWindow;
     // Movie calls are stamped with the virtual clock, so tests see when each came.
     HeadlessMovieHost strokeDemoMovie{[this] { return timers.Now(); }};
+    HeadlessTextBox dictationBox;
+    HeadlessReadingView dictationLook;
+    HeadlessTextBox dialogueChoices;
+    HeadlessTextBox dialogueAside;
+    // Utterances are stamped with the virtual clock and last 100 ms per byte.
+    FakeSpeechVoice voice{[this] { return timers.Now(); }};
 };
 
 }  // namespace szt

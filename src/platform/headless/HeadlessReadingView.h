@@ -19,6 +19,7 @@ public:
     void SetBackground(Rgb color) override { background = color; }
     int TextSizeTwips() const override { return sizeTwips; }
     void OnPasted(std::function<void()> handler) override { pasted = std::move(handler); }
+    void OnKeypadPlus(std::function<void()> handler) override { keypadPlus = std::move(handler); }
 
     /// What a paste by the user does: the text goes in, then the handler runs.
     void Paste() {
@@ -32,6 +33,7 @@ public:
     bool bold = false;
     int defaultsApplied = 0;
     std::function<void()> pasted;
+    std::function<void()> keypadPlus;
 };
 
 }  // namespace szt

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/TextBox.h"
@@ -20,11 +22,18 @@ public:
     void OnChanged(std::function<void()> handler) override { onChanged_ = std::move(handler); }
     std::string SelectedText() const override { return selected_; }
     void ClearHighlights() override { marks_.clear(); }
+    void Select(size_t start, size_t length) override {
+        selection_ = {start, length};
+        selected_ = text_.substr(std::min(start, text_.size()), length);
+    }
+    void SetReadOnly(bool readOnly) override { readOnly_ = readOnly; }
 
     /// What the user has selected (tests).
     void SetSelectedText(std::string gbk) { selected_ = std::move(gbk); }
 
     size_t Caret() const { return caret_; }
+    std::pair<size_t, size_t> Selection() const { return selection_; }
+    bool ReadOnly() const { return readOnly_; }
     const std::vector<Mark>& Highlights() const { return marks_; }
 
 private:
@@ -32,6 +41,8 @@ private:
     size_t caret_ = 0;
     std::vector<Mark> marks_;
     std::string selected_;
+    std::pair<size_t, size_t> selection_{0, 0};
+    bool readOnly_ = false;
     std::function<void()> onChanged_;
 };
 

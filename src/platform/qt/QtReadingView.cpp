@@ -1,5 +1,7 @@
 #include "platform/qt/QtReadingView.h"
 
+#include <QKeyEvent>
+
 #include <QTextCursor>
 
 #include "platform/qt/QtText.h"
@@ -60,6 +62,14 @@ int QtReadingView::TextSizeTwips() const {
 void QtReadingView::insertFromMimeData(const QMimeData* source) {
     QTextEdit::insertFromMimeData(source);
     if (pasted_) pasted_();
+}
+
+void QtReadingView::keyPressEvent(QKeyEvent* event) {
+    if (keypadPlus_ && event->key() == Qt::Key_Plus && (event->modifiers() & Qt::KeypadModifier)) {
+        keypadPlus_();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 }  // namespace szt

@@ -17,14 +17,17 @@ public:
     void SetBackground(Rgb color) override;
     int TextSizeTwips() const override;
     void OnPasted(std::function<void()> handler) override { pasted_ = std::move(handler); }
+    void OnKeypadPlus(std::function<void()> handler) override { keypadPlus_ = std::move(handler); }
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     /// Merges `format` into all text and into the format of new text; caret to the start.
     void MergeIntoAll(const QTextCharFormat& format);
     std::function<void()> pasted_;
+    std::function<void()> keypadPlus_;
 };
 
 }  // namespace szt

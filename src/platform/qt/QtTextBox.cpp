@@ -40,6 +40,15 @@ void QtTextBox::Highlight(size_t start, size_t length, unsigned rgb) {
     c.mergeCharFormat(f);
 }
 
+void QtTextBox::Select(size_t start, size_t length) {
+    const std::string text = GetText();
+    QTextCursor c(edit_->document());
+    c.setPosition(QtPositionOf(text, start));
+    c.setPosition(QtPositionOf(text, start + length), QTextCursor::KeepAnchor);
+    edit_->setTextCursor(c);
+    edit_->ensureCursorVisible();
+}
+
 std::string QtTextBox::SelectedText() const {
     // QTextCursor marks paragraph ends with U+2029.
     return ToGbk(edit_->textCursor().selectedText().replace(QChar(0x2029), QChar('\n')));

@@ -17,6 +17,8 @@ public:
     size_t LineCount() const override;
     void Highlight(size_t start, size_t length, unsigned rgb) override;
     void OnChanged(std::function<void()> handler) override { onChanged_ = std::move(handler); }
+    void Select(size_t start, size_t length) override;
+    void SetReadOnly(bool readOnly) override { edit_->setReadOnly(readOnly); }
 
     /// The selected text as GBK; empty without a selection.
     std::string SelectedText() const;

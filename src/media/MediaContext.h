@@ -1,0 +1,17 @@
+#pragma once
+/// What the media module's commands share: the speech output and the voice pane.
+#include "media/CHanZiVoiceDlg.h"
+#include "media/SpeechOutput.h"
+
+namespace szt {
+
+class CMainFrame;
+
+struct MediaContext {
+    MediaContext(CMainFrame& owner, bool threadedSpeech);
+    CMainFrame& frame;
+    SpeechOutput speech;
+    CHanZiVoiceDlg voiceDlg;
+};
+
+}  // namespace szt

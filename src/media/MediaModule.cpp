@@ -1,0 +1,48 @@
+#include "media/MediaModule.h"
+
+#include <memory>
+
+#include "media/MediaContext.h"
+#include "shell/CMainFrame.h"
+#include "shell/CommandIds.h"
+
+namespace szt {
+
+MediaContext::MediaContext(CMainFrame& owner, bool threadedSpeech)
+    : frame(owner),
+      speech(owner.Services().voice, threadedSpeech),
+      voiceDlg(owner, *owner.Services().dictationBox, owner.Services().dictationLook, speech) {}
+
+CHanZiVoiceDlg& RegisterMediaModule(CMainFrame& frame) {
+    namespace C = CommandIds;
+    // The fake voice of tests and the CLI answers at once; only a real voice needs threads.
+    const bool threaded = frame.Services().voiceThreads;
+    auto media = std::make_shared<MediaContext>(frame, threaded);
+    CHanZiVoiceDlg& dlg = media->voiceDlg;
+    frame.SetCommandHandler(C::ID_BEGIN_REALSCENE_TALK, [media, &dlg] { dlg.ImportClipboard(); });
+    frame.SetCommandHandler(C::ID_VOICE_TEXT_RANDOM, [media, &dlg] { dlg.Shuffle(); });
+    frame.SetCommandHandler(C::ID_VOICE_TEXT_PLAYTIMES, [media, &dlg] { dlg.OnPlayCountCombo(); });
+    frame.SetCommandHandler(C::ID_VOICE_TEXT_INTERNAL, [media, &dlg] { dlg.OnIntervalCombo(); });
+    frame.SetCommandHandler(C::ID_AUTO_INTERVAL, [media, &dlg] { dlg.ToggleSmartInterval(); });
+    for (int level = 1; level <= 5; ++level)
+        frame.SetCommandHandler(C::ID_LSN_INTERVAL1 + level - 1, [media, &dlg, level] { dlg.SetSmartLevel(level); });
+    frame.SetCommandHandler(C::ID_TTS, [media, &dlg] { dlg.StartOrStop(); });
+    frame.SetCommandHandler(C::ID_PAUSE_LISTENING, [media, &dlg] { dlg.TogglePause(); });
+    frame.SetTimerStage(CHanZiVoiceDlg::kSentenceTimer, [media, &dlg] { dlg.OnSentenceTimer(); });
+    frame.SetTimerStage(CHanZiVoiceDlg::kUtteranceTimer, [media, &dlg] { dlg.OnUtteranceTimer(); });
+    frame.SetTimerStage(CHanZiVoiceDlg::kRepeatTimer, [media, &dlg] { dlg.OnRepeatTimer(); });
+    // The view may outlive the frame (a widget goes with its window): it must not keep the
+    // module alive past the voice it speaks with.
+    if (ReadingView* look = frame.Services().dictationLook) {
+        std::weak_ptr<MediaContext> weak = media;
+        look->OnPasted([weak] {
+            if (auto m = weak.lock()) m->voiceDlg.OnPasted();
+        });
+        look->OnKeypadPlus([weak] {
+            if (auto m = weak.lock()) m->voiceDlg.SkipRepetitions();
+        });
+    }
+    return dlg;
+}
+
+}  // namespace szt
