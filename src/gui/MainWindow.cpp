@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "platform/audio/PacedSilence.h"
+#include "platform/audio/PulseCapture.h"
 #include "platform/audio/PulsePlayback.h"
 #include "platform/qt/QtCompositing.h"
 #include "platform/speech/EspeakVoice.h"
@@ -79,6 +80,14 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
         speechVoice_ = std::make_unique<EspeakVoice>(*speechSound_);
         options_.voice = speechVoice_.get();
     }
+    if (!options_.waveInput) {
+        microphone_ = std::make_unique<PulseCapture>();
+        options_.waveInput = microphone_.get();
+    }
+    if (!options_.fileDialogs) {
+        fileDialogs_ = std::make_unique<QtFileDialogs>(this);
+        options_.fileDialogs = fileDialogs_.get();
+    }
     catalogue_ = new CataloguePane(this);
     catalogue_->LessonEdit()->viewport()->installEventFilter(this);
     QWidget* catalogue = catalogue_;
@@ -114,6 +123,8 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.dialogueAside = &voice_->AsideBox();
     services.voice = options_.voice;
     services.voiceThreads = true;
+    services.waveInput = options_.waveInput;
+    services.fileDialogs = options_.fileDialogs;
     frame_ = std::make_unique<CMainFrame>(*app_, services);
     catalogue_->Attach(RegisterCommands(*frame_));
     desktop_ = std::make_unique<DesktopFrame>(*frame_, DesktopServices{this, this, options_.settings, options_.shell});

@@ -27,6 +27,7 @@
 #include "platform/headless/PosixProcessRunner.h"
 #include "platform/qt/QtCaptionBar.h"
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtNoticeToast.h"
 #include "platform/qt/QtShellServices.h"
 #include "platform/qt/QtSubtitleWindow.h"
@@ -54,6 +55,10 @@ struct MainWindowOptions {
     /// The voice that speaks; null: espeak-ng through the sound server (or silently, at the
     /// pace of speech, where no server runs).
     SpeechVoice* voice = nullptr;
+    /// The microphone; null: the sound server's default input.
+    WaveInput* waveInput = nullptr;
+    /// The file dialogs; null: Qt's.
+    FileDialogs* fileDialogs = nullptr;
 };
 
 class MainWindow : public QMainWindow, public FrameWindow, public PaneHost, public PaneFocus {
@@ -138,6 +143,8 @@ private:
     VoicePaneWidget* voice_ = nullptr;
     std::unique_ptr<AudioOutput> speechSound_;
     std::unique_ptr<SpeechVoice> speechVoice_;
+    std::unique_ptr<WaveInput> microphone_;
+    std::unique_ptr<QtFileDialogs> fileDialogs_;
     std::map<int, QDockWidget*> panes_;
     std::unique_ptr<MiniHtmlWindow> miniHtml_;
     std::unique_ptr<StrokeDemoWindow> strokeDemo_;

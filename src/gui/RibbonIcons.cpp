@@ -32,6 +32,12 @@ constexpr std::array kIcons{
     IconRow{32942, "games-config-board"},      // 描红字帖
     IconRow{32980, "format-text-bold"},        // 强化字帖
     IconRow{32981, "story-editor"},            // 句子字帖
+    // 语音
+    IconRow{32873, "edit-paste"},              // 剪贴板
+    IconRow{32951, "media-playlist-shuffle"},  // 乱序
+    IconRow{32959, "chronometer"},             // 智能间隔
+    IconRow{32774, "media-playback-start"},    // 朗读
+    IconRow{32957, "media-playback-pause"},    // 暂停
     // 书写
     IconRow{32780, "edit-paste"},              // 剪贴板
     IconRow{32955, "format-justify-left"},     // 合并

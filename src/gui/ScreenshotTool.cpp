@@ -185,6 +185,32 @@ int main(int argc, char** argv) {
     window.ReadingView()->paste();
     if (!Grab(out + "/reading-view.png")) return 1;
 
+    // The same poem with a pinyin line under each line (汉字注音), at size 36 in dark blue on
+    // a cream background.
+    window.Frame().Ribbon().SetComboText(32809, "36");
+    window.Desktop().RouteCommand(32809);
+    window.Frame().Ribbon().SetColor(32810, {20, 40, 120});
+    window.Desktop().RouteCommand(32810);
+    window.Frame().Ribbon().SetColor(32811, {250, 244, 225});
+    window.Desktop().RouteCommand(32811);
+    window.Desktop().RouteCommand(32910);
+    if (!Grab(out + "/reading-view-pinyin.png")) return 1;
+
+    // Dictation in the voice pane: the second reading of the first sentence.
+    window.Ribbon().ActivateCategory(QStringLiteral("语音"));
+    window.Voice().DictationBox().SetText(
+        szt::gbk("春天来了，小草绿了。\nchūn tiān lái le\n小燕子从南方飞回来了。\n桃花开了，杏花也开了。"));
+    window.Frame().Ribbon().SetComboText(32954, szt::gbk("2次"));
+    window.Desktop().RouteCommand(32954);
+    window.Frame().Ribbon().SetComboText(32953, szt::gbk("1秒"));
+    window.Desktop().RouteCommand(32953);
+    window.Desktop().RouteCommand(32959);  // smart interval off: the combos hold
+    window.Desktop().RouteCommand(32774);  // 朗读
+    if (!WaitFor([&] { return window.StatusPane()->text().startsWith(QStringLiteral("第1句")); }, 15000))
+        std::fprintf(stderr, "the dictation never reached its first sentence\n");
+    if (!Grab(out + "/voice-dictation.png")) return 1;
+    window.Desktop().RouteCommand(32774);
+
     // The learning pane: the sample lesson's characters from 提取汉字, then 学习 opens on the
     // first character's card. Its strokes come every 700 ms after the card, its components
     // light every second.

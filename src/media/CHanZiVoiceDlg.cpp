@@ -31,6 +31,10 @@ void CHanZiVoiceDlg::ApplyAppearance() {
     intervalMs_ = kDefaultIntervalMs;
     paused_ = false;
     UpdateChecks();
+    ApplyLook();
+}
+
+void CHanZiVoiceDlg::ApplyLook() {
     if (!look_) return;
     const DisplaySettings& display = frame_.App().Display;
     ReadingFormat format = ReadingFormatOf(display);
@@ -85,6 +89,7 @@ void CHanZiVoiceDlg::StartOrStop() {
     for (const std::string& line : lines) kept += line + "\n";
     sentenceTotal_ = static_cast<int>(lines.size());
     box_.SetText(kept);
+    ApplyLook();
     box_.SetCaret(0);
     Say(Format("现在开始听写。一共有%d句。", sentenceTotal_));
     UpdateChecks();

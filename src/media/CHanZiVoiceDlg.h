@@ -28,6 +28,8 @@ public:
     /// Bold text in the reading colours and face, play count and interval back to their
     /// defaults, the pause cleared.
     void ApplyAppearance();
+    /// Only the look: bold text in the reading colours and face.
+    void ApplyLook();
     /// 剪贴板: the clipboard's text replaces the box's text.
     void ImportClipboard();
     /// 乱序: the distinct lines in a random order.

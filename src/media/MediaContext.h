@@ -1,6 +1,7 @@
 #pragma once
 /// What the media module's commands share: the speech output and the voice pane.
 #include "media/CHanZiVoiceDlg.h"
+#include "media/Recording.h"
 #include "media/SpeechOutput.h"
 
 namespace szt {
@@ -12,6 +13,7 @@ struct MediaContext {
     CMainFrame& frame;
     SpeechOutput speech;
     CHanZiVoiceDlg voiceDlg;
+    Recording recording;
 };
 
 }  // namespace szt

@@ -11,7 +11,8 @@ namespace szt {
 MediaContext::MediaContext(CMainFrame& owner, bool threadedSpeech)
     : frame(owner),
       speech(owner.Services().voice, threadedSpeech),
-      voiceDlg(owner, *owner.Services().dictationBox, owner.Services().dictationLook, speech) {}
+      voiceDlg(owner, *owner.Services().dictationBox, owner.Services().dictationLook, speech),
+      recording(owner) {}
 
 CHanZiVoiceDlg& RegisterMediaModule(CMainFrame& frame) {
     namespace C = CommandIds;
@@ -31,6 +32,12 @@ CHanZiVoiceDlg& RegisterMediaModule(CMainFrame& frame) {
     frame.SetTimerStage(CHanZiVoiceDlg::kSentenceTimer, [media, &dlg] { dlg.OnSentenceTimer(); });
     frame.SetTimerStage(CHanZiVoiceDlg::kUtteranceTimer, [media, &dlg] { dlg.OnUtteranceTimer(); });
     frame.SetTimerStage(CHanZiVoiceDlg::kRepeatTimer, [media, &dlg] { dlg.OnRepeatTimer(); });
+    Recording& rec = media->recording;
+    frame.SetCommandHandler(C::ID_BEGIN_RECORD, [media, &rec] { rec.Start(); });
+    frame.SetCommandHandler(C::ID_STOP_RECORD, [media, &rec] { rec.Stop(); });
+    frame.SetCommandHandler(C::ID_RECORD_EXPORT, [media, &rec] { rec.Export(); });
+    frame.SetTimerStage(Recording::kExportTimer, [media, &rec] { rec.OnExportTimer(); });
+    frame.OnClosing([media, &rec] { rec.OnClosing(); });
     // The view may outlive the frame (a widget goes with its window): it must not keep the
     // module alive past the voice it speaks with.
     if (ReadingView* look = frame.Services().dictationLook) {

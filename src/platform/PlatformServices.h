@@ -3,6 +3,7 @@
 /// desktop program or the CLI). Pointers are never null while the main frame lives.
 #include "platform/Clipboard.h"
 #include "platform/DialogWindow.h"
+#include "platform/FileDialogs.h"
 #include "platform/FileManager.h"
 #include "platform/LearningPaneViews.h"
 #include "platform/MovieHost.h"
@@ -12,6 +13,7 @@
 #include "platform/SpeechVoice.h"
 #include "platform/TextBox.h"
 #include "platform/TimerHost.h"
+#include "platform/WaveInput.h"
 
 namespace szt {
 
@@ -48,6 +50,8 @@ struct PlatformServices {
     /// A real voice blocks while it speaks, so each utterance gets a thread of its own; the
     /// fake voice of tests returns at once and runs on the caller's thread.
     bool voiceThreads = false;
+    WaveInput* waveInput = nullptr;  ///< the microphone; null: no input device
+    FileDialogs* fileDialogs = nullptr;
 };
 
 }  // namespace szt

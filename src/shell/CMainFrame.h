@@ -3,6 +3,7 @@
 /// multi-stage piece of work runs. The desktop window and the CLI are views over it.
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "app/CKadoHanZiApp.h"
 #include "platform/PlatformServices.h"
@@ -43,6 +44,13 @@ public:
     void ShowPaneMode(int paneMode);
     void SetPaneSwitch(std::function<void(int)> showPaneMode) { paneSwitch_ = std::move(showPaneMode); }
 
+    /// Work that must be done before the process ends when the window closes (a recording's
+    /// file is completed); run in the order given.
+    void OnClosing(Handler handler) { closing_.push_back(std::move(handler)); }
+    void RunClosingHandlers() {
+        for (Handler& h : closing_) h();
+    }
+
     CKadoHanZiApp& App() { return app_; }
     RibbonModel& Ribbon() { return ribbon_; }
     const PlatformServices& Services() const { return services_; }
@@ -58,6 +66,7 @@ private:
     std::map<int, Handler> commands_;
     std::map<int, Handler> stages_;
     std::function<void(int)> paneSwitch_;
+    std::vector<Handler> closing_;
 };
 
 }  // namespace szt

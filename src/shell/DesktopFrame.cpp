@@ -174,6 +174,7 @@ void DesktopFrame::OnRibbonCategoryChanged(std::string_view name) {
 
 void DesktopFrame::OnClose() {
     desktop_.window->Hide();
+    frame_.RunClosingHandlers();
     if (ProcessRunner* processes = frame_.Services().processes) processes->TerminateAll();
     // An export of this run holds the temporary area (its converters have just ended); one
     // of another run may be using the images, which then stay.

@@ -6,6 +6,8 @@
 #include "platform/PlatformServices.h"
 #include "platform/headless/FakeSpeechVoice.h"
 #include "platform/headless/FakeTimerHost.h"
+#include "platform/headless/FakeWaveInput.h"
+#include "platform/headless/HeadlessFileDialogs.h"
 #include "platform/headless/HeadlessClipboard.h"
 #include "platform/headless/HeadlessBrowserHost.h"
 #include "platform/headless/HeadlessFileManager.h"
@@ -55,6 +57,8 @@ struct HeadlessPlatform {
         s.dialogueChoices = &dialogueChoices;
         s.dialogueAside = &dialogueAside;
         s.voice = &voice;
+        s.waveInput = &waveInput;
+        s.fileDialogs = &fileDialogs;
         return s;
     }
 
@@ -90,6 +94,8 @@ struct HeadlessPlatform {
     HeadlessTextBox dialogueAside;
     // Utterances are stamped with the virtual clock and last 100 ms per byte.
     FakeSpeechVoice voice{[this] { return timers.Now(); }};
+    FakeWaveInput waveInput;
+    HeadlessFileDialogs fileDialogs;
 };
 
 }  // namespace szt

@@ -1,6 +1,10 @@
 #include "platform/qt/QtReadingView.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <QTextCursor>
 
@@ -70,6 +74,18 @@ void QtReadingView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+void QtReadingView::wheelEvent(QWheelEvent* event) {
+    const int notches = event->angleDelta().y() / 120;
+    if (notches == 0 || (event->modifiers() & Qt::ControlModifier)) {
+        QTextEdit::wheelEvent(event);
+        return;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    const int line = QFontMetrics(currentCharFormat().font()).lineSpacing();
+    bar->setValue(bar->value() - notches * 3 * std::max(line, 1));
+    event->accept();
 }
 
 }  // namespace szt

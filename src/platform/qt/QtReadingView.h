@@ -22,6 +22,9 @@ public:
 protected:
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// Three lines a notch, whatever the desktop's setting: down when the wheel turns
+    /// towards the user, up otherwise.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     /// Merges `format` into all text and into the format of new text; caret to the start.
