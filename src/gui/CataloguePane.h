@@ -22,6 +22,7 @@ public:
 
     /// Fills the tree from the core's catalogue and keeps it in step with saves.
     void Attach(CMainPlaylistDlg& catalogue);
+    CMainPlaylistDlg* Dialog() const { return catalogue_; }
 
     QtTextBox& TitleBox() { return *title_; }
     QtTextBox& LessonBox() { return *lesson_; }

@@ -26,6 +26,7 @@
 #include "shell/LineStatus.h"
 #include "shell/PaneModes.h"
 #include "compose/RegisterCommands.h"
+#include "library/CMainPlaylistDlg.h"
 #include "text/ReadingSuggester.h"
 
 namespace szt {
@@ -92,6 +93,7 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     catalogue_->LessonEdit()->viewport()->installEventFilter(this);
     QWidget* catalogue = catalogue_;
     strokeDemo_ = std::make_unique<StrokeDemoWindow>();
+    miniHtml_ = std::make_unique<MiniHtmlWindow>();
 
     app_ = std::make_unique<CKadoHanZiApp>(options_.programFolder);
     PlatformServices services;
@@ -125,6 +127,7 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.voiceThreads = true;
     services.waveInput = options_.waveInput;
     services.fileDialogs = options_.fileDialogs;
+    services.dictionary = miniHtml_.get();
     frame_ = std::make_unique<CMainFrame>(*app_, services);
     catalogue_->Attach(RegisterCommands(*frame_));
     desktop_ = std::make_unique<DesktopFrame>(*frame_, DesktopServices{this, this, options_.settings, options_.shell});
@@ -155,7 +158,6 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     caption_->hide();
     BuildPanes();
     panes_[5]->setWidget(catalogue);
-    miniHtml_ = std::make_unique<MiniHtmlWindow>();
     InstallAccelerators();
 
     desktop_->OnCreate();
@@ -305,6 +307,14 @@ void MainWindow::SetDockWidth(int pixels) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A right click on a selection looks it up; without one the edit menu stays.
+    if (catalogue_ && watched == catalogue_->LessonEdit()->viewport() && event->type() == QEvent::ContextMenu) {
+        const QString selected = catalogue_->LessonEdit()->textCursor().selectedText().trimmed();
+        if (!selected.isEmpty()) {
+            catalogue_->Dialog()->LookUpSelection(ToGbk(selected));
+            return true;
+        }
+    }
     if (catalogue_ && watched == catalogue_->LessonEdit()->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         QTextEdit* edit = catalogue_->LessonEdit();

@@ -1,5 +1,8 @@
 #include "gui/MiniHtmlWindow.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 
@@ -20,6 +23,28 @@ MiniHtmlWindow::MiniHtmlWindow(QWidget* parent) : QWidget(parent, Qt::Window), v
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, this, [this, id = b.id] { dialog_->OnButton(id); });
     }
+}
+
+void MiniHtmlWindow::ShowAt(const ScreenRect& place) {
+    setGeometry(place.x, place.y, place.width, place.height);
+    show();
+    raise();
+    activateWindow();
+}
+
+int MiniHtmlWindow::ScreenWidth() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1920;
+}
+
+int MiniHtmlWindow::ScreenHeight() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 1080;
+}
+
+ScreenPoint MiniHtmlWindow::CursorPosition() const {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
 }
 
 void MiniHtmlWindow::resizeEvent(QResizeEvent*) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "shell/CMainFrame.h"
+#include "shell/DictionaryLookup.h"
 #include "shell/CommandIds.h"
 #include "shell/TextToolCommands.h"
 #include "store/UserWordStore.h"
@@ -157,11 +158,20 @@ std::optional<std::vector<LibraryMatch>> CMainPlaylistDlg::Search() {
     return matches;
 }
 
+void CMainPlaylistDlg::LookUpSelection(const std::string& gbkSelection) {
+    std::string word = Trim(gbkSelection);
+    if (word.empty()) return;
+    frame_.App().CurrentWord = word;
+    frame_.Dictionary().LookupChineseWord(word);
+}
+
 CMainPlaylistDlg& RegisterCatalogue(CMainFrame& frame) {
     auto pane = std::make_shared<CMainPlaylistDlg>(frame);
     // The frame's handlers hold the pane; it lives as long as they do.
     frame.SetCommandHandler(CommandIds::ID_HZLIST_SAVEHZ, [pane] { pane->Save(); });
     frame.SetCommandHandler(CommandIds::ID_PST_DELETE, [pane] { pane->Delete(pane->CurrentPath()); });
+    frame.SetCommandHandler(CommandIds::ID_LOOKUP_WORD,
+                            [&frame] { frame.Dictionary().LookupChineseWord(frame.App().CurrentWord); });
     frame.SetCommandHandler(CommandIds::ID_HANZI_OUTLINE, [&frame, pane] {
         MarkOutlineCharacters(frame);
         pane->Open(kOutlineEntry);

@@ -47,6 +47,10 @@ public:
 
     const std::string& CurrentPath() const { return currentPath_; }
 
+    /// A right click in the text box: the selected text, trimmed, becomes the current word
+    /// and is looked up in the dictionary; an empty selection does nothing.
+    void LookUpSelection(const std::string& gbkSelection);
+
     /// The view's hooks: a saved text to select (the tree reloads the user library), and an
     /// entry to open (大纲汉字 opens "大纲要求会写汉字").
     std::function<void(const std::string& key)> onSaved;

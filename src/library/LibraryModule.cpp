@@ -1,7 +1,6 @@
 #include "library/LibraryModule.h"
 
 #include "library/CMainPlaylistDlg.h"
-#include "library/CMainPlaylistDlg.h"
 #include "library/CharacterInfoPane.h"
 
 namespace szt {

@@ -4,6 +4,7 @@
 #include "platform/Clipboard.h"
 #include "platform/DialogWindow.h"
 #include "platform/FileDialogs.h"
+#include "platform/DictionaryWindow.h"
 #include "platform/FileManager.h"
 #include "platform/LearningPaneViews.h"
 #include "platform/MovieHost.h"
@@ -52,6 +53,7 @@ struct PlatformServices {
     bool voiceThreads = false;
     WaveInput* waveInput = nullptr;  ///< the microphone; null: no input device
     FileDialogs* fileDialogs = nullptr;
+    DictionaryWindow* dictionary = nullptr;  ///< 查字典: the lookup pages
 };
 
 }  // namespace szt

@@ -3,11 +3,19 @@
 #include <cstdio>
 
 #include "shell/CommandIds.h"
+#include "shell/DictionaryLookup.h"
 #include "shell/NoticeColors.h"
 #include "text/Encoding.h"
 #include "text/Trim.h"
 
 namespace szt {
+
+CMainFrame::~CMainFrame() = default;
+
+DictionaryLookup& CMainFrame::Dictionary() {
+    if (!dictionary_) dictionary_ = std::make_unique<DictionaryLookup>(*this);
+    return *dictionary_;
+}
 
 CMainFrame::CMainFrame(CKadoHanZiApp& app, PlatformServices services) : app_(app), services_(services) {
     services_.timers->OnTimer([this](int id) { OnTimer(id); });

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <vector>
+#include <memory>
 
 #include "app/CKadoHanZiApp.h"
 #include "platform/PlatformServices.h"
@@ -12,11 +13,14 @@
 
 namespace szt {
 
+class DictionaryLookup;
+
 class CMainFrame {
 public:
     using Handler = std::function<void()>;
 
     CMainFrame(CKadoHanZiApp& app, PlatformServices services);
+    ~CMainFrame();
     CMainFrame(const CMainFrame&) = delete;
     CMainFrame& operator=(const CMainFrame&) = delete;
 
@@ -52,6 +56,8 @@ public:
     }
 
     CKadoHanZiApp& App() { return app_; }
+    /// 查字典: the lookups every pane shares, in the one dictionary window.
+    DictionaryLookup& Dictionary();
     RibbonModel& Ribbon() { return ribbon_; }
     const PlatformServices& Services() const { return services_; }
 
@@ -67,6 +73,7 @@ private:
     std::map<int, Handler> stages_;
     std::function<void(int)> paneSwitch_;
     std::vector<Handler> closing_;
+    std::unique_ptr<DictionaryLookup> dictionary_;
 };
 
 }  // namespace szt

@@ -39,6 +39,7 @@ inline constexpr int ID_HANZI_OUTLINE = 32983;        // 大纲汉字
 // The catalogue pane (目录).
 inline constexpr int ID_HZLIST_SAVEHZ = 32928;  // 保存
 inline constexpr int ID_PST_DELETE = 32940;     // 删除 (the library tree's menu)
+inline constexpr int ID_LOOKUP_WORD = 32985;    // 查字典 (the lookup menu): the current word
 // Worksheet export (书写) and the stroke-picture switch.
 inline constexpr int ID_PYHZ_MODE = 32804;        // 汉字: 看拼音写汉字
 inline constexpr int ID_PINYIN_MODE = 32805;      // 拼音: 看汉字写拼音

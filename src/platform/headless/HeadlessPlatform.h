@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessFileManager.h"
 #include "platform/headless/HeadlessListView.h"
 #include "platform/headless/HeadlessDialogWindow.h"
+#include "platform/headless/HeadlessDictionaryWindow.h"
 #include "platform/headless/HeadlessMovieHost.h"
 #include "platform/headless/HeadlessNoticeViews.h"
 #include "platform/headless/HeadlessPaneVisibility.h"
@@ -59,6 +60,7 @@ struct HeadlessPlatform {
         s.voice = &voice;
         s.waveInput = &waveInput;
         s.fileDialogs = &fileDialogs;
+        s.dictionary = &dictionary;
         return s;
     }
 
@@ -96,6 +98,7 @@ struct HeadlessPlatform {
     FakeSpeechVoice voice{[this] { return timers.Now(); }};
     FakeWaveInput waveInput;
     HeadlessFileDialogs fileDialogs;
+    HeadlessDictionaryWindow dictionary;
 };
 
 }  // namespace szt
