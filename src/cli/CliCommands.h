@@ -10,6 +10,7 @@ void AddExportCliCommands(CliCommandTable& table);
 void AddRibbonCliCommands(CliCommandTable& table);
 void AddStrokeCliCommands(CliCommandTable& table);
 void AddLibraryCliCommands(CliCommandTable& table);
+void AddDictionaryCliCommands(CliCommandTable& table);
 
 /// The whole table, in the order the functions above are called.
 CliCommandTable AllCliCommands();

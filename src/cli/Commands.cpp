@@ -14,6 +14,7 @@ CliCommandTable AllCliCommands() {
     AddRibbonCliCommands(table);
     AddStrokeCliCommands(table);
     AddLibraryCliCommands(table);
+    AddDictionaryCliCommands(table);
     return table;
 }
 

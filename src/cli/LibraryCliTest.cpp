@@ -114,5 +114,27 @@ TEST_F(LibraryCli, ImportAndExportRoundTripByteForByte) {
     EXPECT_EQ(Read(out / "one" / "秋天.txt"), "秋天到了，树叶黄了。") << r.err;
 }
 
+TEST(DictionaryCli, LookupsPrintTheEntryAndWriteThePages) {
+    auto f = FixtureFolder::Standard();
+    EXPECT_EQ(Cli(f, {"lookup-english", "apple"}).status, 1) << "no English dictionary";
+    f.ExecSql("AppData/Common/EngBaseDict.data",
+              "create table oxford7(keyword text, detailtxt text);"
+              "insert into oxford7 values('apple', 'apple\\n[ˈæpəl]\\nn. a round fruit\\n汉语：苹果 píngguǒ');");
+    auto r = Cli(f, {"lookup-english", "Apples"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "apple\n[ˈæpəl]\nn. a round fruit\n汉语：苹果 píngguǒ\npage: " + f.Abs("AppData/temp/dictword.html") +
+                         "\n");
+    EXPECT_TRUE(Has(Read(f.Abs("AppData/temp/dictword.html")), "apple<br>[ˈæpəl]"));
+    r = Cli(f, {"lookup-english", "zebra"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "shizitie-cli: lookup-english: no entry for zebra\n");
+
+    r = Cli(f, {"lookup-chinese", "春天"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "page: " + f.Abs("AppData/temp/zidian.html") + "\n");
+    EXPECT_TRUE(Has(Read(f.Abs("AppData/temp/zidian.html")), "chūn tiān"));
+    EXPECT_EQ(Cli(f, {"lookup-chinese"}).status, 2);
+}
+
 }  // namespace
 }  // namespace szt

@@ -9,6 +9,7 @@
 // Without a program folder it uses a small generated one (no export then).
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <optional>
 
 #include "gui/DesktopLocale.h"
+#include "library/CMainPlaylistDlg.h"
+#include "shell/DictionaryLookup.h"
 #include "gui/MainWindow.h"
 #include "gui/RibbonIcons.h"
 #include "platform/qt/QtFonts.h"
@@ -115,6 +118,19 @@ int main(int argc, char** argv) {
     window.Catalogue().Search();
     if (!Grab(out + "/catalogue-search.png")) return 1;
     window.Catalogue().KeywordBox().SetText("");
+
+    // 查字典 offline: a right click on 明月 in the text, then an English word's popup.
+    window.Catalogue().Dialog()->LookUpSelection(szt::gbk("明月"));
+    QTest::qWait(1500);
+    if (!Grab(out + "/dictionary-chinese.png")) return 1;
+    QCursor::setPos(700, 300);
+    if (window.Desktop().Frame().Dictionary().ShowEnglishWordPopup({0, 0, 1600, 900}, "apples.", 450)) {
+        QTest::qWait(1500);
+        if (!Grab(out + "/dictionary-english.png")) return 1;
+    } else {
+        std::fprintf(stderr, "no English entry for apple\n");
+    }
+    window.MiniHtml().hide();
 
     // The worksheet tools live in 书写: bring the lesson in from the clipboard and annotate it.
     QGuiApplication::clipboard()->setText(QStringLiteral("我的小书包是新的。\n春天来了，春风吹。\n大熊猫和银行。"));

@@ -42,6 +42,12 @@ void WriteGbkLines(const std::string& path, const std::vector<std::string>& utf8
 
 void WriteTable(const std::string& path, KeyEncoding encoding, const std::string& columns,
                 const std::vector<std::vector<std::string>>& rows, bool indexKey) {
+    WriteNamedTable(path, "tablename", encoding, columns, rows, indexKey ? "strkeyword" : "");
+}
+
+void WriteNamedTable(const std::string& path, const std::string& table, KeyEncoding encoding,
+                     const std::string& columns, const std::vector<std::vector<std::string>>& rows,
+                     const std::string& indexColumn) {
     fs::create_directories(fs::path(path).parent_path());
     const std::string temporary = path + ".part";
     fs::remove(temporary);
@@ -52,9 +58,9 @@ void WriteTable(const std::string& path, KeyEncoding encoding, const std::string
             if (!db->Execute(sql, params)) throw std::runtime_error("SQL failed on " + temporary + ": " + sql);
         };
         run("pragma journal_mode=off;");
-        run("create table tablename(" + columns + ");");
+        run("create table " + table + "(" + columns + ");");
         run("begin;");
-        std::string insert = "insert into tablename values(?";
+        std::string insert = "insert into " + table + " values(?";
         size_t columnCount = rows.empty() ? 0 : rows.front().size();
         for (size_t i = 1; i < columnCount; ++i) insert += ",?";
         insert += ");";
@@ -63,7 +69,7 @@ void WriteTable(const std::string& path, KeyEncoding encoding, const std::string
             for (const auto& cell : row) encoded.push_back(Encode(cell, encoding));
             run(insert, encoded);
         }
-        if (indexKey) run("create index tablename_key on tablename(strkeyword);");
+        if (!indexColumn.empty()) run("create index " + table + "_key on " + table + "(" + indexColumn + ");");
         run("commit;");
         run("vacuum;");
     }

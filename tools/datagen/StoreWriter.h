@@ -18,5 +18,9 @@ void WriteGbkLines(const std::string& path, const std::vector<std::string>& utf8
 /// `indexKey` adds an index on strkeyword for stores that are queried by key.
 void WriteTable(const std::string& path, KeyEncoding encoding, const std::string& columns,
                 const std::vector<std::vector<std::string>>& rows, bool indexKey);
+/// The same for a table of another name, indexed on `indexColumn` when it is not empty.
+void WriteNamedTable(const std::string& path, const std::string& table, KeyEncoding encoding,
+                     const std::string& columns, const std::vector<std::vector<std::string>>& rows,
+                     const std::string& indexColumn);
 
 }  // namespace szt::datagen

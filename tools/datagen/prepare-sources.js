@@ -75,6 +75,15 @@ fs.writeFileSync(path.join(out, 'cedict.txt'), templateText('cedict_ts.u8.js'));
 fs.writeFileSync(path.join(out, 'cjk-decomp.txt'), templateText('cjk-decomp.txt.js'));
 fs.writeFileSync(path.join(out, 'char-frequency.txt'), templateText('frequencyjunda.txt.js'));
 
+// CMUdict pronunciations: the package is an ES module of `"word": "PHONES",` lines.
+{
+    const text = fs.readFileSync(path.join(modules, 'cmu-pronouncing-dictionary/index.js'), 'utf8');
+    const lines = [];
+    for (const m of text.matchAll(/^\s*"((?:[^"\\]|\\.)+)": "([A-Z0-9 ]+)",?$/gm)) lines.push(`${m[1]}\t${m[2]}`);
+    if (lines.length < 100000) throw new Error('cmu-pronouncing-dictionary: unexpected layout');
+    write('cmudict.tsv', lines);
+}
+
 // Classics for the built-in text library, converted to simplified characters.
 {
     const OpenCC = need('opencc-js');
