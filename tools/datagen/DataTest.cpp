@@ -313,5 +313,23 @@ TEST_F(DataTest, TextLibrariesAreUtf8) {
     EXPECT_TRUE(user->QueryTable("select strkeyword, strcontent from tablename;"));
 }
 
+TEST_F(DataTest, EnglishDictionaryHoldsCommonSchoolWords) {
+    auto db = Database::Open((Common() / "EngBaseDict.data").string(), OpenMode::ReadWrite);
+    ASSERT_TRUE(db) << "EngBaseDict.data";
+    auto count = db->QueryTable("select count(*) from oxford7;");
+    ASSERT_TRUE(count);
+    EXPECT_GT(std::atoi(count->Cell(1, 0).c_str()), 30000);
+    const std::map<std::string, std::string> expected = {
+        {"apple", "苹果"}, {"teacher", "教师"}, {"school", "学校"}, {"city", "城市"}, {"happy", "高兴"}};
+    for (const auto& [word, chinese] : expected) {
+        auto row = db->QueryTable("select detailtxt from oxford7 where keyword = ?;", {word});
+        ASSERT_TRUE(row && row->rows == 1) << word;
+        const std::string text = row->Cell(1, 0);
+        EXPECT_EQ(text.rfind(word + "\\n[", 0), 0u) << "headword, then its pronunciation: " << text;
+        EXPECT_NE(text.find("汉语：" + chinese), std::string::npos) << "main Chinese word first: " << text;
+        EXPECT_EQ(text.find('\''), std::string::npos) << "quotes are stored as *";
+    }
+}
+
 }  // namespace
 }  // namespace szt::datagen

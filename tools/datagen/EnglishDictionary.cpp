@@ -75,7 +75,7 @@ std::string GlossWord(const std::string& gloss) {
 struct Translation {
     std::string word, pinyin;
     size_t rank;  ///< 0 the word's main sense, 1 another sense of its first gloss, 2 later
-    long long count;
+    double weight;  ///< how often the word is used for this meaning
 };
 
 std::string Escaped(std::string text) {
@@ -193,7 +193,13 @@ std::map<std::string, std::string> EnglishEntries(const EnglishSources& sources)
         if (syllables.empty()) continue;
         std::string pinyin;
         for (const auto& s : syllables) pinyin += s;
+        // A word of many meanings says this one less often: 老师 before 先生 for "teacher".
         auto count = sources.wordCounts.find(e.simplified);
+        const double frequency = count == sources.wordCounts.end() ? 0.0 : static_cast<double>(count->second);
+        size_t meanings = 0;
+        for (const auto& g : e.glosses)
+            if (g.rfind("CL:", 0) != 0) meanings += SplitNonEmpty(g, ';').size();
+        meanings = std::max<size_t>(meanings, 1);
         // A slot may hold several meanings ("city; town"); the first meaning of the first slot
         // is the word's main sense and ranks first.
         for (size_t slot = 0; slot < e.glosses.size(); ++slot) {
@@ -205,7 +211,7 @@ std::map<std::string, std::string> EnglishEntries(const EnglishSources& sources)
                 if (word.empty()) continue;
                 auto& list = translations[word];
                 if (std::none_of(list.begin(), list.end(), [&](const Translation& t) { return t.word == e.simplified; }))
-                    list.push_back({e.simplified, pinyin, rank, count == sources.wordCounts.end() ? 0 : count->second});
+                    list.push_back({e.simplified, pinyin, rank, frequency / static_cast<double>(meanings)});
             }
         }
     }
@@ -233,7 +239,7 @@ std::map<std::string, std::string> EnglishEntries(const EnglishSources& sources)
             auto list = t->second;
             std::stable_sort(list.begin(), list.end(), [](const Translation& a, const Translation& b) {
                 if (a.rank != b.rank) return a.rank < b.rank;
-                if (a.count != b.count) return a.count > b.count;
+                if (a.weight != b.weight) return a.weight > b.weight;
                 return a.word.size() < b.word.size();
             });
             if (list.size() > kChineseWords) list.resize(kChineseWords);
