@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,22 @@ public:
     void DeleteUnknownWord(std::string_view word);
     void RecordStudied(std::string_view word);
     UserWordStore& UserWords() { return userWords_; }
+
+    // ---- the unknown-word book as a whole (UnknownWordBook.cpp) ----------------------
+    /// Empties it: "成功删除！" or "删除失败！".
+    bool ClearUnknownWords();
+    /// Reads it into UnknownWordList, each entry trimmed; false when it cannot be read.
+    bool ReadUnknownWords();
+    /// The note of the entry `key` (empty for a book without notes); none, with the notice
+    /// "获取汉字列表失败！", when there is no such entry.
+    std::optional<std::string> ReadUnknownWordNote(std::string_view key);
+    /// Writes the book sorted, one entry per line ("*" back to "'"), to a new UTF-8 file;
+    /// false with a notice when the book cannot be read or the file written.
+    bool ExportUnknownWords(const std::string& utf8Path);
+    /// Adds the entries in the background ("'" stored as "*"), posting "正在导入数据，进度:N%"
+    /// as it goes; entries already there are skipped quietly. False when another job runs.
+    bool StartUnknownWordImport(std::vector<std::string> entries);
+    std::vector<std::string> UnknownWordList;
 
     // ---- character records ----------------------------------------------------------
     std::string ReadingsOf(std::string_view character) const;

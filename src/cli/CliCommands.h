@@ -11,6 +11,7 @@ void AddRibbonCliCommands(CliCommandTable& table);
 void AddStrokeCliCommands(CliCommandTable& table);
 void AddLibraryCliCommands(CliCommandTable& table);
 void AddDictionaryCliCommands(CliCommandTable& table);
+void AddStudyListCliCommands(CliCommandTable& table);
 
 /// The whole table, in the order the functions above are called.
 CliCommandTable AllCliCommands();

@@ -15,6 +15,7 @@ CliCommandTable AllCliCommands() {
     AddStrokeCliCommands(table);
     AddLibraryCliCommands(table);
     AddDictionaryCliCommands(table);
+    AddStudyListCliCommands(table);
     return table;
 }
 

@@ -136,5 +136,27 @@ TEST(DictionaryCli, LookupsPrintTheEntryAndWriteThePages) {
     EXPECT_EQ(Cli(f, {"lookup-chinese"}).status, 2);
 }
 
+TEST(StudyListCli, UnknownWordsImportListExportAndClear) {
+    FixtureFolder f;
+    {
+        std::ofstream list(f.Abs("list.txt"), std::ios::binary);
+        list << "春\n  天 \n春\n\ndon't\n";
+    }
+    auto r = Cli(f, {"unknown-words", "import", f.Abs("list.txt")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "imported 3 new entries from " + f.Abs("list.txt") + "\n");
+    EXPECT_EQ(Cli(f, {"unknown-words", "list"}).out, "春\n天\ndon*t\n");
+    r = Cli(f, {"unknown-words", "export", f.Abs("out.txt")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Read(f.Abs("out.txt")), "don't\n天\n春\n");
+    EXPECT_EQ(Cli(f, {"unknown-words", "note", "夏"}).status, 1);
+    r = Cli(f, {"unknown-words", "clear"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(Has(r.err, "成功删除！")) << r.err;
+    EXPECT_EQ(Cli(f, {"unknown-words", "list"}).out, "");
+    EXPECT_EQ(Cli(f, {"unknown-words", "export"}).status, 2);
+    EXPECT_EQ(Cli(f, {"unknown-words", "import", f.Abs("missing.txt")}).status, 2);
+}
+
 }  // namespace
 }  // namespace szt

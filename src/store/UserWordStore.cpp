@@ -1,5 +1,6 @@
 #include "store/UserWordStore.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "store/Database.h"
@@ -91,6 +92,52 @@ std::optional<std::vector<std::string>> UserWordStore::UnknownWords() const {
 
 std::optional<std::vector<std::string>> UserWordStore::StudiedWords() const {
     return Keys(paths_.Get(PathId::UserDoneChars));
+}
+
+std::optional<std::vector<std::string>> UserWordStore::UnknownWordsSorted() const {
+    auto keys = UnknownWords();
+    if (!keys) return keys;
+    // The store's order by key: UTF-8 byte order, which is code-point order.
+    std::sort(keys->begin(), keys->end(),
+              [](const std::string& a, const std::string& b) { return GbkToUtf8(a) < GbkToUtf8(b); });
+    return keys;
+}
+
+bool UserWordStore::ClearUnknownWords() {
+    const std::string& path = paths_.Get(PathId::UserUnknownWords);
+    if (!std::filesystem::exists(path)) return true;
+    auto db = Database::Open(path, OpenMode::ReadWrite);
+    if (!db) return false;
+    db->Execute(kCreateUnknown);
+    return db->Execute("delete from tablename;");
+}
+
+std::optional<std::string> UserWordStore::UnknownWordNote(std::string_view gbkKey) const {
+    const std::string& path = paths_.Get(PathId::UserUnknownWords);
+    if (!std::filesystem::exists(path)) return std::nullopt;
+    auto db = Database::Open(path, OpenMode::ReadWrite);
+    if (!db) return std::nullopt;
+    auto grid = db->QueryTable("select * from tablename where strkeyword = ?;", {GbkToUtf8(Trim(gbkKey))});
+    if (!grid || grid->rows < 1) return std::nullopt;
+    return grid->columns > 1 ? Utf8ToGbk(grid->Cell(1, 1)) : std::string();
+}
+
+std::optional<size_t> UserWordStore::ImportUnknownWords(const std::vector<std::string>& gbkEntries,
+                                                        const std::function<void(size_t index)>& progress) {
+    auto db = Database::Open(paths_.Get(PathId::UserUnknownWords), OpenMode::ReadWriteCreate);
+    if (!db) return std::nullopt;
+    db->Execute(kCreateUnknown);
+    // One transaction: a list of thousands goes in at once instead of a sync per word.
+    const bool batched = db->Execute("begin;");
+    size_t added = 0;
+    for (size_t i = 0; i < gbkEntries.size(); ++i) {
+        if (progress) progress(i);
+        const std::string key = GbkToUtf8(Trim(gbkEntries[i]));
+        if (key.empty()) continue;
+        if (db->Execute("insert into tablename values( ? );", {key})) ++added;
+    }
+    if (batched && !db->Execute("commit;")) return std::nullopt;
+    return added;
 }
 
 }  // namespace szt

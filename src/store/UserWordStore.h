@@ -11,6 +11,7 @@
 ///   words.SaveUnknownWord(gbk("春"));     // Done, and 春 is recorded as studied
 ///   words.SaveUnknownWord(gbk("春"));     // Unchanged: still one row
 ///   words.DeleteUnknownWord(gbk("夏"));   // Unchanged: nothing was stored
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,20 @@ public:
     /// that does not exist yet is empty.
     std::optional<std::vector<std::string>> UnknownWords() const;
     std::optional<std::vector<std::string>> StudiedWords() const;
+
+    /// The unknown-word book sorted by key; none when it cannot be read.
+    std::optional<std::vector<std::string>> UnknownWordsSorted() const;
+    /// Empties the unknown-word book; a book never written is empty already. False when the
+    /// store cannot be opened or written.
+    bool ClearUnknownWords();
+    /// The note of an entry: its second column, empty when the book has only the key column.
+    /// None when the entry is not stored or the store cannot be read.
+    std::optional<std::string> UnknownWordNote(std::string_view gbkKey) const;
+    /// Adds every entry (trimmed; empty ones skipped; entries already stored stay as they
+    /// are), calling `progress` with the index of each entry before it goes in. The number
+    /// added, or none when the store cannot be opened.
+    std::optional<size_t> ImportUnknownWords(const std::vector<std::string>& gbkEntries,
+                                             const std::function<void(size_t index)>& progress);
 
 private:
     const PathTable& paths_;
