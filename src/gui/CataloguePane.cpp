@@ -3,7 +3,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QStringDecoder>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextEdit>
@@ -204,12 +209,49 @@ void CataloguePane::ContextMenu(const QPoint& at) {
     QTreeWidgetItem* item = tree_->itemAt(at);
     if (!catalogue_ || !item) return;
     const std::string path = PathOf(item);
+    if (CMainPlaylistDlg::IsUnknownWordBook(path)) {
+        UnknownWordBookMenu(tree_->viewport()->mapToGlobal(at));
+        return;
+    }
     // Only the user's own texts can be deleted.
     if (path.rfind(std::string(kUserLibraryRoot) + "+", 0) != 0) return;
     QMenu menu(this);
     QAction* remove = menu.addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), QStringLiteral("删除"));
     if (menu.exec(tree_->viewport()->mapToGlobal(at)) != remove) return;
     if (catalogue_->Delete(path)) delete item;
+}
+
+void CataloguePane::UnknownWordBookMenu(const QPoint& where) {
+    QMenu menu(this);
+    QAction* import = menu.addAction(QIcon::fromTheme(QStringLiteral("document-import")), QStringLiteral("导入…"));
+    QAction* exportTo = menu.addAction(QIcon::fromTheme(QStringLiteral("document-export")), QStringLiteral("导出…"));
+    menu.addSeparator();
+    QAction* clear = menu.addAction(QIcon::fromTheme(QStringLiteral("edit-clear")), QStringLiteral("清空"));
+    QAction* chosen = menu.exec(where);
+    if (chosen == clear) {
+        if (QMessageBox::question(this, QStringLiteral("清空未掌握汉字"), QStringLiteral("要删除未掌握汉字里的全部字词吗？")) ==
+            QMessageBox::Yes)
+            catalogue_->ClearUnknownWords();
+    } else if (chosen == exportTo) {
+        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("导出未掌握汉字"),
+                                                          QDir::home().filePath(QStringLiteral("未掌握汉字.txt")),
+                                                          QStringLiteral("文本文件 (*.txt)"));
+        if (!file.isEmpty()) catalogue_->ExportUnknownWords(file.toStdString());
+    } else if (chosen == import) {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("导入未掌握汉字"), QDir::homePath(),
+                                                          QStringLiteral("文本文件 (*.txt);;所有文件 (*)"));
+        if (file.isEmpty()) return;
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly)) {
+            QMessageBox::warning(this, QStringLiteral("导入未掌握汉字"), QStringLiteral("无法读取 ") + file);
+            return;
+        }
+        const QByteArray bytes = in.readAll();
+        // Lists come as UTF-8 or, from older Windows tools, as GBK.
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        catalogue_->ImportUnknownWords(utf8.hasError() ? bytes.toStdString() : ToGbk(text));
+    }
 }
 
 }  // namespace szt

@@ -41,6 +41,7 @@ private:
     void LoadChildren(QTreeWidgetItem* folder);
     void Clicked(QTreeWidgetItem* item, bool resultTree);
     void ContextMenu(const QPoint& at);
+    void UnknownWordBookMenu(const QPoint& where);
 
     CMainPlaylistDlg* catalogue_ = nullptr;
     QTreeWidget* tree_;

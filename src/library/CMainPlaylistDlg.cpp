@@ -158,6 +158,48 @@ std::optional<std::vector<LibraryMatch>> CMainPlaylistDlg::Search() {
     return matches;
 }
 
+bool CMainPlaylistDlg::IsUnknownWordBook(const std::string& path) {
+    return path == kUserData + "+" + kNotMastered;
+}
+
+void CMainPlaylistDlg::ShowBookAgain() {
+    if (IsUnknownWordBook(currentPath_)) Select(currentPath_);
+}
+
+void CMainPlaylistDlg::ClearUnknownWords() {
+    frame_.App().ClearUnknownWords();
+    ShowBookAgain();
+}
+
+void CMainPlaylistDlg::ExportUnknownWords(const std::string& utf8Path) {
+    if (frame_.App().ExportUnknownWords(utf8Path)) Notice(3, ("已导出到 " + utf8Path).c_str(), 3);
+}
+
+void CMainPlaylistDlg::ImportUnknownWords(const std::string& gbkText) {
+    std::vector<std::string> entries;
+    size_t start = 0;
+    while (start <= gbkText.size()) {
+        size_t end = gbkText.find('\n', start);
+        if (end == std::string::npos) end = gbkText.size();
+        std::string entry = Trim(gbkText.substr(start, end - start));
+        if (!entry.empty()) entries.push_back(std::move(entry));
+        start = end + 1;
+    }
+    if (entries.empty()) {
+        Notice(1, "文件里没有可以导入的字词。", 3);
+        return;
+    }
+    if (!frame_.App().StartUnknownWordImport(std::move(entries))) return;
+    frame_.SetTimerStage(kImportWatchTimer, [this] { OnImportWatch(); });
+    frame_.SetTimer(kImportWatchTimer, 200);
+}
+
+void CMainPlaylistDlg::OnImportWatch() {
+    if (frame_.App().ImportDone.load() == 0) return;
+    frame_.KillTimer(kImportWatchTimer);
+    ShowBookAgain();
+}
+
 void CMainPlaylistDlg::LookUpSelection(const std::string& gbkSelection) {
     std::string word = Trim(gbkSelection);
     if (word.empty()) return;

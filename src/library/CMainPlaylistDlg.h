@@ -21,6 +21,9 @@ class CMainFrame;
 
 class CMainPlaylistDlg {
 public:
+    /// Watches a running import of the unknown-word book.
+    static constexpr int kImportWatchTimer = 350900;
+
     explicit CMainPlaylistDlg(CMainFrame& frame);
 
     /// The tree's roots, "用户数据" last; only "用户资料库" and "用户数据" (with the reason
@@ -47,6 +50,14 @@ public:
 
     const std::string& CurrentPath() const { return currentPath_; }
 
+    /// The unknown-word book's entry (用户数据+未掌握汉字) and its menu: 清空, 导出 to a
+    /// file the view chose, 导入 of a list's text (GBK, one entry per line) in the
+    /// background. The book on show is shown again afterwards.
+    static bool IsUnknownWordBook(const std::string& path);
+    void ClearUnknownWords();
+    void ExportUnknownWords(const std::string& utf8Path);
+    void ImportUnknownWords(const std::string& gbkText);
+
     /// A right click in the text box: the selected text, trimmed, becomes the current word
     /// and is looked up in the dictionary; an empty selection does nothing.
     void LookUpSelection(const std::string& gbkSelection);
@@ -59,6 +70,8 @@ public:
 private:
     void Notice(int kind, const char* utf8, int seconds);
     std::string UserDataContent(const std::string& path);
+    void ShowBookAgain();
+    void OnImportWatch();
 
     CMainFrame& frame_;
     TextLibrary library_;

@@ -140,5 +140,24 @@ TEST_F(CMainPlaylistDlgTest, OutlineCharactersOpensTheOutlineEntryAndClipboardSh
     EXPECT_EQ(U(platform.worksheetLesson), "春天");
 }
 
+TEST_F(CMainPlaylistDlgTest, TheUnknownWordBookImportsInTheBackgroundAndShowsItselfAgain) {
+    const std::string book = gbk("用户数据+未掌握汉字");
+    ASSERT_TRUE(CMainPlaylistDlg::IsUnknownWordBook(book));
+    EXPECT_FALSE(CMainPlaylistDlg::IsUnknownWordBook(gbk("用户数据+已学汉字")));
+    pane->Select(book);
+    EXPECT_EQ(U(platform.lessonTextBox), "");
+    pane->ImportUnknownWords(gbk("春\r\n 天 \n\n春\n"));
+    app.WaitForJob();
+    platform.timers.Advance(200);
+    EXPECT_EQ(U(platform.lessonTextBox), "春\n天\n") << "the book on show once the import is done";
+
+    pane->ExportUnknownWords(f.Abs("book.txt"));
+    EXPECT_NE(Shown().find("已导出到"), std::string::npos);
+    pane->ClearUnknownWords();
+    EXPECT_EQ(U(platform.lessonTextBox), "");
+    pane->ImportUnknownWords(" \n");
+    EXPECT_EQ(Shown(), "文件里没有可以导入的字词。");
+}
+
 }  // namespace
 }  // namespace szt
