@@ -7,6 +7,7 @@
 #include "shell/CommandIds.h"
 #include "shell/TextToolCommands.h"
 #include "store/UserWordStore.h"
+#include "text/Annotation.h"
 #include "text/Encoding.h"
 #include "text/Trim.h"
 
@@ -176,15 +177,7 @@ void CMainPlaylistDlg::ExportUnknownWords(const std::string& utf8Path) {
 }
 
 void CMainPlaylistDlg::ImportUnknownWords(const std::string& gbkText) {
-    std::vector<std::string> entries;
-    size_t start = 0;
-    while (start <= gbkText.size()) {
-        size_t end = gbkText.find('\n', start);
-        if (end == std::string::npos) end = gbkText.size();
-        std::string entry = Trim(gbkText.substr(start, end - start));
-        if (!entry.empty()) entries.push_back(std::move(entry));
-        start = end + 1;
-    }
+    std::vector<std::string> entries = TrimmedLines(gbkText);
     if (entries.empty()) {
         Notice(1, "文件里没有可以导入的字词。", 3);
         return;

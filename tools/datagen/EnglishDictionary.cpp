@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "SourceFiles.h"
 #include "StoreWriter.h"
 #include "Utf8.h"
 #include "WordDictionary.h"
@@ -16,27 +17,6 @@ namespace {
 
 constexpr size_t kSensesPerPart = 3;
 constexpr size_t kChineseWords = 6;
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("missing source file " + path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-template <typename F>
-void Lines(const std::string& text, F&& onLine) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        onLine(line);
-        start = end + 1;
-    }
-}
 
 std::string Trimmed(std::string_view s) {
     size_t b = 0, e = s.size();
@@ -92,7 +72,7 @@ std::string Escaped(std::string text) {
 
 std::unordered_map<std::string, std::string> ParseCmudict(const std::string& text) {
     std::unordered_map<std::string, std::string> out;
-    Lines(text, [&](std::string_view line) {
+    ForEachLine(text, [&](std::string_view line) {
         const size_t tab = line.find('\t');
         if (tab == std::string_view::npos) return;
         std::string word(line.substr(0, tab));
@@ -153,7 +133,7 @@ std::string ArpabetToIpa(const std::string& phones) {
 void AddWordnetSenses(const std::string& indexText, const std::string& dataText, const std::string& label,
                       size_t kept, std::unordered_map<std::string, std::vector<std::string>>& senses) {
     std::unordered_map<std::string, std::string> glossAt;
-    Lines(dataText, [&](std::string_view line) {
+    ForEachLine(dataText, [&](std::string_view line) {
         if (line.empty() || line[0] == ' ') return;
         const size_t bar = line.find(" | ");
         if (bar == std::string_view::npos) return;
@@ -163,7 +143,7 @@ void AddWordnetSenses(const std::string& indexText, const std::string& dataText,
         if (example != std::string::npos) gloss.resize(example);
         glossAt.emplace(std::string(line.substr(0, line.find(' '))), Trimmed(gloss));
     });
-    Lines(indexText, [&](std::string_view line) {
+    ForEachLine(indexText, [&](std::string_view line) {
         if (line.empty() || line[0] == ' ') return;
         std::istringstream in{std::string(line)};
         std::string lemma, pos;
@@ -262,13 +242,13 @@ size_t GenerateEnglishDictionary(const std::string& sourcesDir, const std::strin
     const std::string prepared = sourcesDir + "/prepared/";
     const std::string wordnet = sourcesDir + "/wordnet/";
     EnglishSources sources;
-    sources.pronunciations = ParseCmudict(Slurp(prepared + "cmudict.tsv"));
+    sources.pronunciations = ParseCmudict(ReadFile(prepared + "cmudict.tsv"));
     for (const auto& [file, label] : std::vector<std::pair<std::string, std::string>>{
              {"noun", "n."}, {"verb", "v."}, {"adj", "adj."}, {"adv", "adv."}})
-        AddWordnetSenses(Slurp(wordnet + "index." + file), Slurp(wordnet + "data." + file), label, kSensesPerPart,
+        AddWordnetSenses(ReadFile(wordnet + "index." + file), ReadFile(wordnet + "data." + file), label, kSensesPerPart,
                          sources.senses);
-    sources.cedict = ParseCedict(Slurp(prepared + "cedict.txt"));
-    Lines(Slurp(prepared + "jieba-dict.txt"), [&](std::string_view line) {
+    sources.cedict = ParseCedict(ReadFile(prepared + "cedict.txt"));
+    ForEachLine(ReadFile(prepared + "jieba-dict.txt"), [&](std::string_view line) {
         const auto f = SplitNonEmpty(line, ' ');
         if (f.size() >= 2) sources.wordCounts[f[0]] = std::atoll(f[1].c_str());
     });

@@ -7,32 +7,12 @@
 #include <stdexcept>
 
 #include "Pinyin.h"
+#include "SourceFiles.h"
 #include "Utf8.h"
 
 namespace szt::datagen {
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-template <typename F>
-void ForEachLine(const std::string& text, F&& onLine) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        onLine(line);
-        start = end + 1;
-    }
-}
 
 std::vector<std::string> SplitTabs(std::string_view line) {
     std::vector<std::string> fields;
