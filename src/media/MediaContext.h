@@ -3,6 +3,7 @@
 #include "media/CHanZiVoiceDlg.h"
 #include "media/Recording.h"
 #include "media/SpeechOutput.h"
+#include "media/SpeechRecognition.h"
 
 namespace szt {
 
@@ -14,6 +15,7 @@ struct MediaContext {
     SpeechOutput speech;
     CHanZiVoiceDlg voiceDlg;
     Recording recording;
+    SpeechRecognition recognition;
 };
 
 }  // namespace szt

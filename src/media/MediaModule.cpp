@@ -12,7 +12,9 @@ MediaContext::MediaContext(CMainFrame& owner, bool threadedSpeech)
     : frame(owner),
       speech(owner.Services().voice, threadedSpeech),
       voiceDlg(owner, *owner.Services().dictationBox, owner.Services().dictationLook, speech),
-      recording(owner) {}
+      recording(owner),
+      recognition(owner, owner.Services().recognizer, owner.App().Paths().Get(PathId::TempFolder),
+                  owner.Services().englishDictionary) {}
 
 CHanZiVoiceDlg& RegisterMediaModule(CMainFrame& frame) {
     namespace C = CommandIds;
@@ -38,6 +40,7 @@ CHanZiVoiceDlg& RegisterMediaModule(CMainFrame& frame) {
     frame.SetCommandHandler(C::ID_RECORD_EXPORT, [media, &rec] { rec.Export(); });
     frame.SetTimerStage(Recording::kExportTimer, [media, &rec] { rec.OnExportTimer(); });
     frame.OnClosing([media, &rec] { rec.OnClosing(); });
+    frame.SetTimerStage(SpeechRecognition::kResultTimer, [media] { media->recognition.OnResultTimer(); });
     // The view may outlive the frame (a widget goes with its window): it must not keep the
     // module alive past the voice it speaks with.
     if (ReadingView* look = frame.Services().dictationLook) {

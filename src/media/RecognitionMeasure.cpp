@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
     int allRight = 0, allTrials = 0;
     double loadMs = 0, decodeMs = 0, decodedSeconds = 0;
     int loads = 0, decodes = 0;
-    std::printf("Chinese, espeak-ng cmn-latn-pinyin at speeds 130/175/220 and pitches 30/50/75:\n");
+    std::printf("Chinese, espeak-ng cmn-latn-pinyin, five voices (speed/pitch 130/50, 175/50, 220/50, 160/30, "
+                "160/75):\n");
     for (const ChineseSet& set : kChinese) {
         std::vector<GrammarAnswer> answers;
         for (const auto& [hanzi, pinyin] : set.answers)

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 /// The platform services the core talks to, passed in by the executable that hosts it (the
 /// desktop program or the CLI). Pointers are never null while the main frame lives.
 #include "platform/Clipboard.h"
@@ -6,6 +7,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/DictionaryWindow.h"
 #include "platform/FileManager.h"
+#include "platform/GrammarRecognizer.h"
 #include "platform/LearningPaneViews.h"
 #include "platform/MovieHost.h"
 #include "platform/NoticeViews.h"
@@ -54,6 +56,8 @@ struct PlatformServices {
     WaveInput* waveInput = nullptr;  ///< the microphone; null: no input device
     FileDialogs* fileDialogs = nullptr;
     DictionaryWindow* dictionary = nullptr;  ///< 查字典: the lookup pages
+    GrammarRecognizer* recognizer = nullptr;  ///< null: no spoken answers
+    std::string englishDictionary;            ///< the recogniser's English pronunciations
 };
 
 }  // namespace szt
