@@ -51,6 +51,7 @@ public:
     void ExtractPngImages(std::vector<ImageRequest>& requests, int imageKind) {
         store_.ExtractPngImages(requests, imageKind);
     }
+    std::vector<std::string> ImageKeys(int imageKind) { return store_.ImageKeys(imageKind); }
     bool ExtractStrokeImage(std::string_view key, const std::string& outputPath) {
         return store_.ExtractStrokeImage(key, outputPath);
     }
@@ -150,6 +151,10 @@ public:
     int StudyMode = 0;
     /// The visible pane group; 0 shows the reading view alone.
     int PaneMode = 0;
+    /// The shown test has been handed in (交卷); cleared by a new test and by 重做.
+    bool TestSubmitted = false;
+    /// Characters per word of the games (二字, 三字, 四字); 0 until one of them is picked.
+    int WordLength = 0;
     std::atomic<int> JobDone{1};
     std::atomic<int> ImportDone{1};
     /// A recording runs (阅读 › 录音); only 停止 is enabled meanwhile.

@@ -12,6 +12,7 @@ void AddStrokeCliCommands(CliCommandTable& table);
 void AddLibraryCliCommands(CliCommandTable& table);
 void AddDictionaryCliCommands(CliCommandTable& table);
 void AddStudyListCliCommands(CliCommandTable& table);
+void AddTestSheetCliCommands(CliCommandTable& table);
 
 /// The whole table, in the order the functions above are called.
 CliCommandTable AllCliCommands();

@@ -16,6 +16,7 @@ CliCommandTable AllCliCommands() {
     AddLibraryCliCommands(table);
     AddDictionaryCliCommands(table);
     AddStudyListCliCommands(table);
+    AddTestSheetCliCommands(table);
     return table;
 }
 

@@ -1,5 +1,7 @@
 #include "compose/RegisterCommands.h"
 
+#include "exam/ExamModule.h"
+#include "games/GameModule.h"
 #include "library/LibraryModule.h"
 #include "media/MediaModule.h"
 #include "shell/RegisterShellCommands.h"
@@ -8,11 +10,13 @@
 
 namespace szt {
 
-CMainPlaylistDlg& RegisterCommands(CMainFrame& frame) {
+ComposedPanes RegisterCommands(CMainFrame& frame) {
     RegisterShellCommands(frame);
     RegisterWorksheetModule(frame);
     RegisterMediaModule(frame);
-    return RegisterLibraryModule(frame, RegisterStudyModule(frame));
+    CTestDlg& test = RegisterExamModule(frame);
+    CHanZiGameDlg& game = RegisterGameModule(frame);
+    return {RegisterLibraryModule(frame, RegisterStudyModule(frame)), test, game};
 }
 
 }  // namespace szt

@@ -26,7 +26,7 @@ QString TooltipOf(const RibbonElement& e) {
 
 bool IsCheckRule(StateRule r) {
     return r == StateRule::CheckedWhenStudyMode || r == StateRule::CheckedWhenPaneMode ||
-           r == StateRule::CheckedWhenLastCount || r == StateRule::CheckedFlag;
+           r == StateRule::CheckedWhenLastCount || r == StateRule::CheckedFlag || r == StateRule::CheckedWhenWordLength;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
                   "insert into tablename values('大纲要求会写汉字+一年级', '\n来\n', 2);"
                   "insert into tablename values('大纲要求会写汉字+说明', '会写的字', 3);");
         app.LoadReferenceLists();
-        pane = &RegisterCommands(frame);
+        pane = &RegisterCommands(frame).catalogue;
         frame.Start();
     }
     std::string Shown() {

@@ -2,6 +2,7 @@
 #include <string>
 /// The platform services the core talks to, passed in by the executable that hosts it (the
 /// desktop program or the CLI). Pointers are never null while the main frame lives.
+#include "platform/BrowserHost.h"
 #include "platform/Clipboard.h"
 #include "platform/DialogWindow.h"
 #include "platform/FileDialogs.h"
@@ -58,6 +59,9 @@ struct PlatformServices {
     DictionaryWindow* dictionary = nullptr;  ///< 查字典: the lookup pages
     GrammarRecognizer* recognizer = nullptr;  ///< null: no spoken answers
     std::string englishDictionary;            ///< the recogniser's English pronunciations
+    BrowserHost* testBrowser = nullptr;   ///< the test pane's page (1008)
+    BrowserHost* gameBrowser = nullptr;   ///< the game dialog's board (1008)
+    TextBox* gameFoundWords = nullptr;    ///< the game dialog's found-words pane (1028)
 };
 
 }  // namespace szt

@@ -71,6 +71,19 @@ inline constexpr int ID_RECORD_EXPORT = 32905;  // 导出
 inline constexpr int ID_USER_PLAYLIST = 32808;  // 播放列表
 // Study (学习).
 inline constexpr int ID_SHOW_HANZI_STROKE = 32920;  // 演示
+// Tests (考试).
+inline constexpr int ID_ALL_TEST = 32958;     // 综合
+inline constexpr int ID_TEST_SUBMIT = 32967;  // 交卷
+inline constexpr int ID_RETEST = 32968;       // 重做
+// Games (游戏).
+inline constexpr int ID_LLK_CIYU = 32969;          // 词语 (词语连连看)
+inline constexpr int ID_GAME_HELP = 32970;         // 提示
+inline constexpr int ID_LLK_CIYU_2 = 32971;        // 二字
+inline constexpr int ID_LLK_CIYU_3 = 32972;        // 三字
+inline constexpr int ID_LLK_CIYU_4 = 32973;        // 四字
+inline constexpr int ID_CIYU_JIELONG = 32974;      // 开始 (词语接龙)
+inline constexpr int ID_HANZI_LLK = 32977;         // 汉字 (汉字拼装)
+inline constexpr int ID_COMBINE_SENTENCE = 32978;  // 开始 (句子拼装)
 }  // namespace CommandIds
 
 namespace TimerIds {

@@ -19,6 +19,9 @@ ElementState EvaluateState(StateRule rule, int value, const CommandStateInputs& 
         s.checked = in.checkFlag;
         break;
     case StateRule::EnabledWhileRecognitionReady: s.enabled = in.recognitionReady; break;
+    case StateRule::CheckedWhenWordLength: s.checked = in.wordLength == value; break;
+    case StateRule::EnabledWhileTestOpen: s.enabled = !in.testSubmitted; break;
+    case StateRule::EnabledWhileTestSubmitted: s.enabled = in.testSubmitted; break;
     }
     if (!in.hasHandler) s.enabled = false;
     return s;

@@ -16,6 +16,8 @@ struct CommandStateInputs {
     bool recording = false;
     bool subtitlesOn = false;
     bool recognitionReady = false;
+    bool testSubmitted = false;
+    int wordLength = 0;
 };
 
 struct ElementState {

@@ -37,6 +37,9 @@ enum class StateRule {
     EnabledWhileSubtitles,   ///< enabled while the desktop subtitles are on
     CheckedFlagInPaneMode,   ///< enabled only when PaneMode == ruleValue; checked by its flag
     EnabledWhileRecognitionReady,  ///< enabled once a recognition grammar has loaded
+    CheckedWhenWordLength,   ///< checked when the games' word length == ruleValue
+    EnabledWhileTestOpen,    ///< enabled while the shown test is not handed in
+    EnabledWhileTestSubmitted,
 };
 
 struct RibbonElement {

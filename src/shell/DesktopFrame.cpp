@@ -212,6 +212,8 @@ ElementState DesktopFrame::StateOf(const RibbonElement& e) const {
     in.subtitlesOn = frame_.Ribbon().IsChecked(DesktopIds::ID_LYRICS);
     in.recording = app_.Recording;
     in.recognitionReady = app_.RecognitionReady != 0;
+    in.testSubmitted = app_.TestSubmitted;
+    in.wordLength = app_.WordLength;
     return EvaluateState(e.rule, e.ruleValue, in);
 }
 

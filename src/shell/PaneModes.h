@@ -25,9 +25,11 @@ int PaneModeOfCategory(std::string_view utf8Name);
 /// The width of the dock area of a shown pane, from the screen width. The worksheet workspace
 /// (mode 1) sets four text panes side by side, and its annotated list needs room for an item
 /// with its pinyin on one line; the learning pane (mode 3) sets its list, its movies and the
-/// related-words page side by side. Both get three fifths, every other pane two fifths.
+/// related-words page side by side; the test pane (2) and the game pane (6) set a list of 250
+/// pixels beside a page of large pictures. These get three fifths, every other pane two fifths.
 inline int DockWidthFor(int screenWidth, int paneMode) {
-    return paneMode == 1 || paneMode == 3 ? screenWidth * 3 / 5 : screenWidth * 2 / 5;
+    const bool wide = paneMode == 1 || paneMode == 2 || paneMode == 3 || paneMode == 6;
+    return wide ? screenWidth * 3 / 5 : screenWidth * 2 / 5;
 }
 
 }  // namespace szt

@@ -72,6 +72,19 @@ void ReferenceStore::ExtractPngImages(std::vector<ImageRequest>& requests, int i
     }
 }
 
+std::vector<std::string> ReferenceStore::ImageKeys(int imageKind) {
+    std::vector<std::string> keys;
+    auto store = ImageStoreOfKind(imageKind);
+    if (!store) return keys;
+    std::lock_guard lock(mutex_);
+    auto db = Database::Open(paths_.Get(*store), OpenMode::ReadWrite);
+    if (!db) return keys;
+    auto grid = db->QueryTable("select strkeyword from tablename;");
+    if (!grid) return keys;
+    for (int r = 1; r <= grid->rows; ++r) keys.push_back(Utf8ToGbk(Trim(grid->Cell(r, 0))));
+    return keys;
+}
+
 bool ReferenceStore::ExtractStrokeImage(std::string_view key, const std::string& outputPath) {
     std::string k = Trim(key);
     if (k.empty()) return false;

@@ -36,6 +36,9 @@ public:
     /// ExtractPngImage for many images of one kind, the store opened once: each request
     /// not yet written is tried and marked when its image was written.
     void ExtractPngImages(std::vector<ImageRequest>& requests, int imageKind);
+    /// Every key of the store of `imageKind` (GBK), in store order; empty for an unknown kind
+    /// or a store that cannot be read.
+    std::vector<std::string> ImageKeys(int imageKind);
     /// The stroke image of a character; an older output file stays when the key is missing.
     bool ExtractStrokeImage(std::string_view key, const std::string& outputPath);
     /// The animated image of a character, written to the temporary HanZi.gif.

@@ -61,6 +61,9 @@ struct HeadlessPlatform {
         s.waveInput = &waveInput;
         s.fileDialogs = &fileDialogs;
         s.dictionary = &dictionary;
+        s.testBrowser = &testBrowser;
+        s.gameBrowser = &gameBrowser;
+        s.gameFoundWords = &gameFoundWords;
         return s;
     }
 
@@ -99,6 +102,9 @@ struct HeadlessPlatform {
     FakeWaveInput waveInput;
     HeadlessFileDialogs fileDialogs;
     HeadlessDictionaryWindow dictionary;
+    HeadlessBrowserHost testBrowser;
+    HeadlessBrowserHost gameBrowser;
+    HeadlessTextBox gameFoundWords;
 };
 
 }  // namespace szt

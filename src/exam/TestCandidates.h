@@ -1,0 +1,48 @@
+#pragma once
+/// Where the wrong options of a test come from: the confusable pinyins, the look-alike lines
+/// and the same-sound lines, and the one way every list of options is split.
+///
+///   SplitParts(gbk(" 已 巳  已 "), " ");                      // {"已", "巳"}
+///   ConfusablePinyinsOf(lists.ConfusablePinyins, gbk("zhī"));  // "zī*zhí"
+///   FindSimilarLine(similar, gbk("己"));                       // "己 已 巳"
+///   FindSamePronunciationLine(same, gbk("变"), gbk("biàn"));   // "便 辨 变 遍"
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/PathTable.h"
+
+namespace szt {
+
+/// Splits at every occurrence of `separator`; each part trimmed, empty parts and parts equal
+/// to an earlier one dropped, the rest in order.
+std::vector<std::string> SplitParts(std::string_view text, std::string_view separator);
+
+/// The line after the first pinyin line (1st, 3rd, 5th … line) equal to the trimmed pinyin;
+/// empty when none matches.
+std::string ConfusablePinyinsOf(const std::vector<std::string>& confusableLines, std::string_view pinyin);
+
+/// The first line that contains `text` (whole characters); empty when none does.
+std::string FindSimilarLine(const std::vector<std::string>& similarLines, std::string_view text);
+
+/// The first characters line (2nd, 4th … line) that contains `character` and whose pinyin
+/// line before it equals `pinyin`; empty when none does.
+std::string FindSamePronunciationLine(const std::vector<std::string>& sameSoundLines, std::string_view character,
+                                      std::string_view pinyin);
+
+/// The look-alike and same-sound lines, read on first use (while still empty) and kept.
+class CandidateLines {
+public:
+    explicit CandidateLines(const PathTable& paths) : paths_(paths) {}
+    const std::vector<std::string>& SimilarWordLines();
+    const std::vector<std::string>& SamePronunciationLines();
+
+private:
+    const PathTable& paths_;
+    std::mutex mutex_;
+    std::vector<std::string> similar_;
+    std::vector<std::string> samePronunciation_;
+};
+
+}  // namespace szt
