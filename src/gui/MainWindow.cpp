@@ -89,6 +89,8 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
         fileDialogs_ = std::make_unique<QtFileDialogs>(this);
         options_.fileDialogs = fileDialogs_.get();
     }
+    testPane_ = new TestPaneWidget(this);
+    gamePane_ = new GamePaneWidget(this);
     catalogue_ = new CataloguePane(this);
     catalogue_->LessonEdit()->viewport()->installEventFilter(this);
     QWidget* catalogue = catalogue_;
@@ -128,8 +130,14 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.waveInput = options_.waveInput;
     services.fileDialogs = options_.fileDialogs;
     services.dictionary = miniHtml_.get();
+    services.testBrowser = &testPane_->Browser();
+    services.gameBrowser = &gamePane_->Board();
+    services.gameFoundWords = &gamePane_->FoundWords();
     frame_ = std::make_unique<CMainFrame>(*app_, services);
-    catalogue_->Attach(RegisterCommands(*frame_));
+    const ComposedPanes composed = RegisterCommands(*frame_);
+    catalogue_->Attach(composed.catalogue);
+    testPane_->Attach(composed.test);
+    gamePane_->Attach(composed.game);
     desktop_ = std::make_unique<DesktopFrame>(*frame_, DesktopServices{this, this, options_.settings, options_.shell});
     printing_ = std::make_unique<PrintCommands>(*desktop_, this, *reading_, workspace_->Preview(), [this] {
         return workspace_->PreviewShown() && workspace_->isVisible();
@@ -158,6 +166,8 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     caption_->hide();
     BuildPanes();
     panes_[5]->setWidget(catalogue);
+    panes_[2]->setWidget(testPane_);
+    panes_[6]->setWidget(gamePane_);
     InstallAccelerators();
 
     desktop_->OnCreate();

@@ -20,6 +20,8 @@
 #include "gui/RibbonWidget.h"
 #include "gui/StrokeDemoWindow.h"
 #include "gui/VoicePaneWidget.h"
+#include "gui/TestPaneWidget.h"
+#include "gui/GamePaneWidget.h"
 #include "gui/WorkspaceWidget.h"
 #include "platform/AudioOutput.h"
 #include "platform/DesktopServices.h"
@@ -82,6 +84,8 @@ public:
     WorkspaceWidget& Workspace() { return *workspace_; }
     LearningPaneWidget& Learning() { return *learning_; }
     VoicePaneWidget& Voice() { return *voice_; }
+    TestPaneWidget& TestPane() { return *testPane_; }
+    GamePaneWidget& GamePane() { return *gamePane_; }
     QtTextBox& LessonTextBox() { return catalogue_->LessonBox(); }
     CataloguePane& Catalogue() { return *catalogue_; }
     PosixProcessRunner& Processes() { return processes_; }
@@ -145,6 +149,8 @@ private:
     std::unique_ptr<SpeechVoice> speechVoice_;
     std::unique_ptr<WaveInput> microphone_;
     std::unique_ptr<QtFileDialogs> fileDialogs_;
+    TestPaneWidget* testPane_ = nullptr;
+    GamePaneWidget* gamePane_ = nullptr;
     std::map<int, QDockWidget*> panes_;
     std::unique_ptr<MiniHtmlWindow> miniHtml_;
     std::unique_ptr<StrokeDemoWindow> strokeDemo_;
