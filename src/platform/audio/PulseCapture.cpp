@@ -8,20 +8,20 @@
 namespace szt {
 namespace {
 
-pa_sample_spec SpecOf(const WaveFormat& f) {
-    pa_sample_spec spec{};
-    spec.format = f.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = f.sampleRate;
-    spec.channels = static_cast<uint8_t>(f.channels);
-    return spec;
+pa_sample_spec SampleFormatOf(const WaveFormat& f) {
+    pa_sample_spec format{};
+    format.format = f.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    format.rate = f.sampleRate;
+    format.channels = static_cast<uint8_t>(f.channels);
+    return format;
 }
 
 }  // namespace
 
 bool PulseCapture::HasDevice() {
-    pa_sample_spec spec{PA_SAMPLE_S16LE, 16000, 1};
+    pa_sample_spec format{PA_SAMPLE_S16LE, 16000, 1};
     int err = 0;
-    pa_simple* s = pa_simple_new(nullptr, appName_.c_str(), PA_STREAM_RECORD, nullptr, "probe", &spec, nullptr,
+    pa_simple* s = pa_simple_new(nullptr, appName_.c_str(), PA_STREAM_RECORD, nullptr, "probe", &format, nullptr,
                                  nullptr, &err);
     if (!s) {
         error_ = pa_strerror(err);
@@ -34,15 +34,15 @@ bool PulseCapture::HasDevice() {
 bool PulseCapture::Open(const WaveFormat& format, BufferDone done) {
     Close();
     format_ = format;
-    const pa_sample_spec spec = SpecOf(format);
+    const pa_sample_spec sampleFormat = SampleFormatOf(format);
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<uint32_t>(-1);
     attr.tlength = static_cast<uint32_t>(-1);
     attr.prebuf = static_cast<uint32_t>(-1);
     attr.minreq = static_cast<uint32_t>(-1);
-    attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(uint64_t(fragmentMs_) * 1000, &spec));
+    attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(uint64_t(fragmentMs_) * 1000, &sampleFormat));
     int err = 0;
-    stream_ = pa_simple_new(nullptr, appName_.c_str(), PA_STREAM_RECORD, nullptr, "recording", &spec, nullptr, &attr,
+    stream_ = pa_simple_new(nullptr, appName_.c_str(), PA_STREAM_RECORD, nullptr, "recording", &sampleFormat, nullptr, &attr,
                             &err);
     if (!stream_) {
         error_ = pa_strerror(err);

@@ -7,19 +7,19 @@ namespace szt {
 
 bool PulsePlayback::Open(int sampleRate, int channels) {
     Close();
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = static_cast<uint32_t>(sampleRate);
-    spec.channels = static_cast<uint8_t>(channels);
+    pa_sample_spec format{};
+    format.format = PA_SAMPLE_S16LE;
+    format.rate = static_cast<uint32_t>(sampleRate);
+    format.channels = static_cast<uint8_t>(channels);
     pa_buffer_attr attr{};
-    const uint32_t bytes = static_cast<uint32_t>(pa_usec_to_bytes(uint64_t(latencyMs_) * 1000, &spec));
+    const uint32_t bytes = static_cast<uint32_t>(pa_usec_to_bytes(uint64_t(latencyMs_) * 1000, &format));
     attr.maxlength = static_cast<uint32_t>(-1);
     attr.tlength = bytes;
     attr.prebuf = static_cast<uint32_t>(-1);
     attr.minreq = static_cast<uint32_t>(-1);
     attr.fragsize = static_cast<uint32_t>(-1);
     int err = 0;
-    pa_simple* s = pa_simple_new(nullptr, appName_.c_str(), PA_STREAM_PLAYBACK, nullptr, "speech", &spec, nullptr,
+    pa_simple* s = pa_simple_new(nullptr, appName_.c_str(), PA_STREAM_PLAYBACK, nullptr, "speech", &format, nullptr,
                                  &attr, &err);
     std::lock_guard lock(mutex_);
     if (!s) {
@@ -71,9 +71,9 @@ void PulsePlayback::Close() {
 }
 
 bool PulsePlayback::ServerAvailable() {
-    pa_sample_spec spec{PA_SAMPLE_S16LE, 16000, 1};
+    pa_sample_spec format{PA_SAMPLE_S16LE, 16000, 1};
     int err = 0;
-    pa_simple* s = pa_simple_new(nullptr, "shizitie", PA_STREAM_PLAYBACK, nullptr, "probe", &spec, nullptr, nullptr, &err);
+    pa_simple* s = pa_simple_new(nullptr, "shizitie", PA_STREAM_PLAYBACK, nullptr, "probe", &format, nullptr, nullptr, &err);
     if (!s) return false;
     pa_simple_free(s);
     return true;
