@@ -7,6 +7,7 @@
 #include "platform/DialogWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/DictionaryWindow.h"
+#include "platform/ExerciseViews.h"
 #include "platform/FileManager.h"
 #include "platform/GrammarRecognizer.h"
 #include "platform/LearningPaneViews.h"
@@ -62,6 +63,7 @@ struct PlatformServices {
     BrowserHost* testBrowser = nullptr;   ///< the test pane's page (1008)
     BrowserHost* gameBrowser = nullptr;   ///< the game dialog's board (1008)
     TextBox* gameFoundWords = nullptr;    ///< the game dialog's found-words pane (1028)
+    ExerciseViews exercise;                 ///< the character exercise window and the stroke pad
 };
 
 }  // namespace szt

@@ -38,7 +38,9 @@ inline constexpr int ID_TEXT_CIYU = 32948;            // 词组短语
 inline constexpr int ID_HANZI_OUTLINE = 32983;        // 大纲汉字
 // The catalogue pane (目录).
 inline constexpr int ID_HZLIST_SAVEHZ = 32928;  // 保存
-inline constexpr int ID_PST_DELETE = 32940;     // 删除 (the library tree's menu)
+// The library tree's popup menu (383), item 32940 删除. The ribbon's 随机 has the same
+// number, so the menu's item runs under the menu's number in front.
+inline constexpr int ID_PST_DELETE = 38332940;
 inline constexpr int ID_LOOKUP_WORD = 32985;    // 查字典 (the lookup menu): the current word
 // Worksheet export (书写) and the stroke-picture switch.
 inline constexpr int ID_PYHZ_MODE = 32804;        // 汉字: 看拼音写汉字
@@ -84,6 +86,24 @@ inline constexpr int ID_LLK_CIYU_4 = 32973;        // 四字
 inline constexpr int ID_CIYU_JIELONG = 32974;      // 开始 (词语接龙)
 inline constexpr int ID_HANZI_LLK = 32977;         // 汉字 (汉字拼装)
 inline constexpr int ID_COMBINE_SENTENCE = 32978;  // 开始 (句子拼装)
+// Exercises (练习, 考试).
+inline constexpr int ID_HZEXERCISE_PART = 32950;     // 部件
+inline constexpr int ID_HZEXERCISE_BIHUA = 32949;    // 笔画
+inline constexpr int ID_HZEXERCISE_HANZI = 32918;    // 整字
+inline constexpr int ID_HANZIQST_NEXT = 32919;       // 下一个
+inline constexpr int ID_HANZI_REVIEW = 32938;        // 复习
+inline constexpr int ID_CIZUMODE_BASIC = 32939;      // 基本
+inline constexpr int ID_CIZUMODE_RANDOM = 32940;     // 随机
+inline constexpr int ID_BISHUN_CLICK = 32922;        // 点击
+inline constexpr int ID_BISHUN_ASR = 32921;          // 语音
+inline constexpr int ID_BISHUN_HANDWRITING = 32923;  // 手写
+inline constexpr int ID_BISHUN_NUMINPUT = 32899;     // 数字
+inline constexpr int ID_SENTENCE_EXERCISE = 32965;   // 句子
+inline constexpr int ID_IMPORT_TTS_TEXT = 32872;     // 导入汉字
+inline constexpr int ID_EXCERSIZE_WORD = 32881;      // 断句
+inline constexpr int ID_SINGLE_WORD = 32847;         // 小图
+inline constexpr int ID_MULTI_WORD = 32849;          // 适中
+inline constexpr int ID_SENTENCE_PARTEN = 32908;     // 大图
 }  // namespace CommandIds
 
 namespace TimerIds {

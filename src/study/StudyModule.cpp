@@ -6,6 +6,7 @@
 #include "shell/CommandIds.h"
 #include "study/CWordManagementDlg.h"
 #include "study/StudyContext.h"
+#include "study/exercise/ExerciseModule.h"
 
 namespace szt {
 
@@ -23,6 +24,7 @@ CWordManagementDlg& RegisterStudyModule(CMainFrame& frame) {
     });
     frame.SetTimerStage(CShowHanZiStrokeDlg::kStrokeTimer, [study] { study->strokeDemo.OnStrokeTimer(); });
     frame.SetTimerStage(CShowHanZiStrokeDlg::kStepTimer, [study] { study->strokeDemo.OnStepTimer(); });
+    RegisterExerciseModule(frame, study);
     return RegisterCharacterList(study);
 }
 

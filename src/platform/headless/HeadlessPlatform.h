@@ -64,6 +64,7 @@ struct HeadlessPlatform {
         s.testBrowser = &testBrowser;
         s.gameBrowser = &gameBrowser;
         s.gameFoundWords = &gameFoundWords;
+        s.exercise = {&exerciseMovie, &exerciseQuestion, &exercisePalette, &strokePad, &exerciseInput};
         return s;
     }
 
@@ -105,6 +106,11 @@ struct HeadlessPlatform {
     HeadlessBrowserHost testBrowser;
     HeadlessBrowserHost gameBrowser;
     HeadlessTextBox gameFoundWords;
+    HeadlessMovieHost exerciseMovie{[this] { return timers.Now(); }};
+    HeadlessBrowserHost exerciseQuestion;
+    HeadlessBrowserHost exercisePalette;
+    HeadlessDialogWindow strokePad;
+    ExerciseInput exerciseInput;
 };
 
 }  // namespace szt

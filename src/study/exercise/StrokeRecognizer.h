@@ -10,13 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/StrokeSample.h"
+
 namespace szt {
 
-/// A cursor position, y grows downwards.
-struct StrokeSample {
-    int x = 0, y = 0;
-    bool operator==(const StrokeSample&) const = default;
-};
 
 /// The difference between two consecutive samples.
 struct StrokeMovement {

@@ -1,0 +1,68 @@
+#include "study/exercise/ExerciseModule.h"
+
+#include "shell/CMainFrame.h"
+#include "shell/CommandIds.h"
+#include "study/StudyContext.h"
+#include "study/exercise/CHanZiExerciseDlg.h"
+
+namespace szt {
+
+namespace {
+
+struct ExerciseModule {
+    ExerciseModule(CMainFrame& f, std::shared_ptr<StudyContext> s)
+        : study(std::move(s)), dialog(f, *study, f.Services().exercise) {}
+    std::shared_ptr<StudyContext> study;
+    CHanZiExerciseDlg dialog;
+};
+
+void ShowWordMode(CMainFrame& frame, int mode) {
+    frame.Ribbon().SetChecked(CommandIds::ID_CIZUMODE_BASIC, mode == 1);
+    frame.Ribbon().SetChecked(CommandIds::ID_CIZUMODE_RANDOM, mode == 2);
+}
+
+}  // namespace
+
+CHanZiExerciseDlg& RegisterExerciseModule(CMainFrame& frame, std::shared_ptr<StudyContext> study) {
+    auto module = std::make_shared<ExerciseModule>(frame, std::move(study));
+    CHanZiExerciseDlg& dlg = module->dialog;
+    using namespace CommandIds;
+    frame.SetCommandHandler(ID_HZEXERCISE_PART, [module] { module->dialog.StartExercise(ExerciseModes::Component); });
+    frame.SetCommandHandler(ID_HZEXERCISE_BIHUA, [module] { module->dialog.StartExercise(ExerciseModes::Stroke); });
+    frame.SetCommandHandler(ID_HZEXERCISE_HANZI,
+                            [module] { module->dialog.StartExercise(ExerciseModes::WholeCharacter); });
+    frame.SetCommandHandler(ID_HANZIQST_NEXT, [module] { module->dialog.NextQuestion(); });
+    frame.SetCommandHandler(ID_HANZI_REVIEW, [module] { module->dialog.Review(); });
+    for (int mode : {1, 2})
+        frame.SetCommandHandler(mode == 1 ? ID_CIZUMODE_BASIC : ID_CIZUMODE_RANDOM, [module, &frame, mode] {
+            module->dialog.ContextWordMode = mode;
+            ShowWordMode(frame, mode);
+        });
+    // The indicators show how answers come in; a click on one changes nothing.
+    frame.SetCommandHandler(ID_BISHUN_CLICK, [] {});
+    frame.SetCommandHandler(ID_BISHUN_ASR, [] {});
+    frame.SetCommandHandler(ID_BISHUN_NUMINPUT, [] {});
+    frame.SetCommandHandler(ID_BISHUN_HANDWRITING, [module, &frame] {
+        CHanZiExerciseDlg& d = module->dialog;
+        d.HandwritingMode = !d.HandwritingMode;
+        frame.Services().exercise.strokePad->Show();
+    });
+    frame.Ribbon().SetChecked(ID_BISHUN_CLICK, true);
+    ShowWordMode(frame, dlg.ContextWordMode);
+
+    frame.SetTimerStage(ExerciseTimers::StrokeStep, [module] { module->dialog.OnStepTimer(); });
+    frame.SetTimerStage(ExerciseTimers::HintClear, [module] { module->dialog.OnHintClearTimer(); });
+    frame.SetTimerStage(ExerciseTimers::FinishQuestion, [module] { module->dialog.OnFinishTimer(); });
+    frame.SetTimerStage(ExerciseTimers::TypedReset, [module] { module->dialog.OnTypedResetTimer(); });
+
+    if (ExerciseInput* input = frame.Services().exercise.input) {
+        // The views live as long as the frame; the module as long as its handlers.
+        input->onKey = [module](ExerciseKey key) { module->dialog.OnKey(key); };
+        input->onStroke = [module](const std::vector<StrokeSample>& s) { module->dialog.OnDrawnStroke(s); };
+        input->onPadClosed = [module] { module->dialog.HandwritingMode = false; };
+        input->handwriting = [module] { return module->dialog.HandwritingMode; };
+    }
+    return dlg;
+}
+
+}  // namespace szt
