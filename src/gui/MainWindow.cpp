@@ -96,6 +96,8 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     QWidget* catalogue = catalogue_;
     strokeDemo_ = std::make_unique<StrokeDemoWindow>();
     miniHtml_ = std::make_unique<MiniHtmlWindow>();
+    exercise_ = new ExercisePaneWidget(exerciseInput_, this);
+    strokePad_ = std::make_unique<StrokePadWindow>(exerciseInput_);
 
     app_ = std::make_unique<CKadoHanZiApp>(options_.programFolder);
     PlatformServices services;
@@ -133,6 +135,8 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.testBrowser = &testPane_->Browser();
     services.gameBrowser = &gamePane_->Board();
     services.gameFoundWords = &gamePane_->FoundWords();
+    services.exercise = {&exercise_->Movie(), &exercise_->Question(), &exercise_->Palette(), strokePad_.get(),
+                         &exerciseInput_};
     frame_ = std::make_unique<CMainFrame>(*app_, services);
     const ComposedPanes composed = RegisterCommands(*frame_);
     catalogue_->Attach(composed.catalogue);
@@ -213,6 +217,7 @@ void MainWindow::BuildPanes() {
     panes_[1]->setWidget(workspace_);
     panes_[3]->setWidget(learning_);
     panes_[4]->setWidget(voice_);
+    panes_[9]->setWidget(exercise_);
 }
 
 void MainWindow::InstallAccelerators() {

@@ -13,6 +13,7 @@
 
 #include "app/CKadoHanZiApp.h"
 #include "gui/CataloguePane.h"
+#include "gui/ExercisePaneWidget.h"
 #include "gui/LearningPaneWidget.h"
 #include "gui/MiniHtmlWindow.h"
 #include "gui/NoticeSurface.h"
@@ -93,6 +94,8 @@ public:
     QLabel* StatusPane() const { return statusPane_; }
     MiniHtmlWindow& MiniHtml() { return *miniHtml_; }
     StrokeDemoWindow& StrokeDemo() { return *strokeDemo_; }
+    ExercisePaneWidget& Exercise() { return *exercise_; }
+    StrokePadWindow& StrokePad() { return *strokePad_; }
 
     // FrameWindow
     void Maximize() override;
@@ -151,6 +154,10 @@ private:
     std::unique_ptr<QtFileDialogs> fileDialogs_;
     TestPaneWidget* testPane_ = nullptr;
     GamePaneWidget* gamePane_ = nullptr;
+    /// Declared before the exercise views, which report into it.
+    ExerciseInput exerciseInput_;
+    ExercisePaneWidget* exercise_ = nullptr;
+    std::unique_ptr<StrokePadWindow> strokePad_;
     std::map<int, QDockWidget*> panes_;
     std::unique_ptr<MiniHtmlWindow> miniHtml_;
     std::unique_ptr<StrokeDemoWindow> strokeDemo_;
