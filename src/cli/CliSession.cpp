@@ -8,7 +8,7 @@
 namespace szt {
 
 CliSession::CliSession(const std::string& programFolder, std::ostream& noticeStream)
-    : platform_(&noticeStream), app_(programFolder), frame_(app_, platform_.Services()) {
+    : platform_(&noticeStream), app_(programFolder), frame_(app_, Services()) {
     for (const auto& folder : EnsureWorkFolders(app_.Paths()))
         noticeStream << "shizitie-cli: cannot create the folder " << folder << "\n";
     RegisterCommands(frame_);
@@ -22,6 +22,13 @@ CliSession::~CliSession() {
     app_.WaitForJob();
     platform_.processes.TerminateAll();
     DeleteTemporaryImages(app_.Paths(), app_.TempLock());
+}
+
+PlatformServices CliSession::Services() {
+    // The palette's stroke pictures are painted without a window, as the stroke strips are.
+    PlatformServices s = platform_.Services();
+    s.exercise.pictures = &strokePictures_;
+    return s;
 }
 
 void CliSession::FlushNotices() { platform_.timers.Advance(100); }

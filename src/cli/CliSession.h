@@ -7,6 +7,7 @@
 
 #include "app/CKadoHanZiApp.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/qt/QtStrokePictureWriter.h"
 #include "shell/CMainFrame.h"
 
 namespace szt {
@@ -24,6 +25,9 @@ public:
     void FlushNotices();
 
 private:
+    PlatformServices Services();
+
+    QtStrokePictureWriter strokePictures_;
     HeadlessPlatform platform_;
     CKadoHanZiApp app_;
     CMainFrame frame_;

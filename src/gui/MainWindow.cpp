@@ -136,13 +136,15 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.gameBrowser = &gamePane_->Board();
     services.gameFoundWords = &gamePane_->FoundWords();
     services.exercise = {&exercise_->Movie(), &exercise_->Question(), &exercise_->Palette(), strokePad_.get(),
-                         &exerciseInput_};
+                         &exerciseInput_, &strokePictures_};
     frame_ = std::make_unique<CMainFrame>(*app_, services);
     const ComposedPanes composed = RegisterCommands(*frame_);
     catalogue_->Attach(composed.catalogue);
     testPane_->Attach(composed.test);
     gamePane_->Attach(composed.game);
     desktop_ = std::make_unique<DesktopFrame>(*frame_, DesktopServices{this, this, options_.settings, options_.shell});
+    if (exerciseInput_.setShapeSecondOpinion)
+        exerciseInput_.setShapeSecondOpinion(options_.settings->GetInt(SettingKeys::kShapeSecondOpinion, 0) != 0);
     printing_ = std::make_unique<PrintCommands>(*desktop_, this, *reading_, workspace_->Preview(), [this] {
         return workspace_->PreviewShown() && workspace_->isVisible();
     });

@@ -14,6 +14,7 @@
 #include "app/CKadoHanZiApp.h"
 #include "gui/CataloguePane.h"
 #include "gui/ExercisePaneWidget.h"
+#include "platform/qt/QtStrokePictureWriter.h"
 #include "gui/LearningPaneWidget.h"
 #include "gui/MiniHtmlWindow.h"
 #include "gui/NoticeSurface.h"
@@ -156,6 +157,7 @@ private:
     GamePaneWidget* gamePane_ = nullptr;
     /// Declared before the exercise views, which report into it.
     ExerciseInput exerciseInput_;
+    QtStrokePictureWriter strokePictures_;
     ExercisePaneWidget* exercise_ = nullptr;
     std::unique_ptr<StrokePadWindow> strokePad_;
     std::map<int, QDockWidget*> panes_;

@@ -1,13 +1,15 @@
 #pragma once
 /// The views of the character exercise window (PaneMode 9) and of the stroke pad that the
 /// core writes into, and the input they hand back: keys pressed in the window and strokes
-/// drawn on the window or the pad. Pointers are never null while the main frame lives.
+/// drawn on the window or the pad. Pointers other than `pictures` are never null while the
+/// main frame lives.
 #include <functional>
 #include <vector>
 
 #include "platform/BrowserHost.h"
 #include "platform/DialogWindow.h"
 #include "platform/MovieHost.h"
+#include "platform/StrokePictureWriter.h"
 #include "platform/StrokeSample.h"
 
 namespace szt {
@@ -28,6 +30,8 @@ struct ExerciseInput {
     std::function<void()> onPadClosed;
     /// Whether drawing is on (手写): views draw ink and sample only then.
     std::function<bool()> handwriting;
+    /// Turns the shape second opinion on drawn strokes on or off (a kept setting).
+    std::function<void(bool)> setShapeSecondOpinion;
 };
 
 struct ExerciseViews {
@@ -36,6 +40,9 @@ struct ExerciseViews {
     BrowserHost* palette = nullptr;    ///< 1008: the stroke or component pictures to click
     DialogWindow* strokePad = nullptr; ///< 379: 笔画手写板
     ExerciseInput* input = nullptr;
+    /// Draws the stroke pictures of the palette where the program folder lacks them; null:
+    /// the palette shows whatever pictures there are.
+    StrokePictureWriter* pictures = nullptr;
 };
 
 }  // namespace szt

@@ -45,6 +45,9 @@ namespace SettingKeys {
 inline constexpr const char* kApplicationLook = "ApplicationLook";
 inline constexpr const char* kShowAllCategories = "ShowAllCategories";
 inline constexpr const char* kIgnoreTakesFirstReading = "IgnoreTakesFirstReading";
+/// 1: a drawn stroke of the expected stroke's shape counts even when its directions name
+/// another stroke. Off (0) unless set.
+inline constexpr const char* kShapeSecondOpinion = "ShapeSecondOpinion";
 }  // namespace SettingKeys
 
 class DesktopFrame {

@@ -35,6 +35,13 @@ std::vector<std::string> StrokeNames::NamesOf(std::string_view character) {
     return {};
 }
 
+std::vector<std::string> StrokeNames::Characters() {
+    std::vector<std::string> characters;
+    const auto& lines = Lines();
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) characters.push_back(lines[i]);
+    return characters;
+}
+
 std::string StrokeNames::StrokeName(std::string_view character, int n) {
     auto names = NamesOf(character);
     if (n < 0 || n >= static_cast<int>(names.size())) return {};

@@ -26,6 +26,8 @@ public:
     int GetStrokeCount(std::string_view character) { return static_cast<int>(NamesOf(character).size()); }
     /// Name `n` (from 0) of `character`; empty when n is out of range.
     std::string StrokeName(std::string_view character, int n);
+    /// Every listed character (GBK) in store order.
+    std::vector<std::string> Characters();
     /// False when the store file could not be read (after the first lookup).
     bool Readable() const { return readable_; }
 

@@ -132,7 +132,45 @@ void CHanZiExerciseDlg::StartExercise(int studyMode) {
     if (studyMode == ExerciseModes::Stroke || studyMode == ExerciseModes::WholeCharacter) ShowStrokePalette();
 }
 
+void CHanZiExerciseDlg::EnsureStrokePictures() {
+    if (picturesChecked_ || !views_.pictures) return;
+    picturesChecked_ = true;
+    std::vector<int> missing;
+    for (int n = 1; n <= kPaletteStrokes; ++n)
+        if (!std::filesystem::exists(PicturePath(n))) missing.push_back(n);
+    if (missing.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(PicturePath(1)).parent_path(), ec);
+    CKadoHanZiApp& app = frame_.App();
+    const std::string moviePath = app.Paths().Get(PathId::TempFolder) + "StrokePicture.swf";
+    const auto& paletteNames = PaletteStrokeNames();
+    // Each picture shows a stroke of that name from the first character that has one; names
+    // the store never uses take a stroke that counts as the same.
+    for (bool exact : {true, false}) {
+        for (const std::string& character : study_.strokeNames.Characters()) {
+            if (missing.empty()) break;
+            const std::vector<std::string> names = study_.strokeNames.NamesOf(character);
+            bool written = false;
+            for (size_t k = 0; k < names.size() && !missing.empty(); ++k) {
+                const std::string name = ExerciseStrokeName(names[k]);
+                for (auto it = missing.begin(); it != missing.end(); ++it) {
+                    const std::string& wanted = paletteNames[static_cast<size_t>(*it - 1)];
+                    if (exact ? name != wanted : !(SameStroke(name, wanted) || SameStroke(wanted, name))) continue;
+                    if (!written && !(written = app.ExtractPngImage(character, moviePath, kStrokeMovieKind))) break;
+                    if (views_.pictures->WriteStrokePicture(moviePath, static_cast<int>(k), PicturePath(*it), 96)) {
+                        missing.erase(it);
+                        break;
+                    }
+                }
+                if (!written) break;
+            }
+        }
+    }
+    std::filesystem::remove(moviePath, ec);
+}
+
 void CHanZiExerciseDlg::ShowStrokePalette() {
+    EnsureStrokePictures();
     const std::string page = frame_.App().Paths().Get(PathId::ComponentClickPage);
     if (WritePage(page, StrokePalettePage(views_.palette->ViewWidth()))) palette_.ShowPage(page);
 }

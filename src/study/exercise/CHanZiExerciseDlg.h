@@ -140,6 +140,8 @@ private:
     void SetUpComponents();
     int TemporaryPicture(const std::string& key, int secondKind, const std::string& secondKey);
     void ShowStrokePalette();
+    /// Draws the palette's stroke pictures the program folder lacks, once a run.
+    void EnsureStrokePictures();
     void AnswerComponent(int picture);
     void StrokeRight(int strokeIndex);
     void Wrong(AnswerSource source, const std::string& name, bool component);
@@ -160,6 +162,7 @@ private:
     std::vector<std::string> partNames_;
     std::vector<std::string> similarLines_;
     bool similarLoaded_ = false;
+    bool picturesChecked_ = false;
 
     int questionIndex_ = -1;
     int correct_ = 0, wrong_ = 0;

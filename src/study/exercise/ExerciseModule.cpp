@@ -61,6 +61,7 @@ CHanZiExerciseDlg& RegisterExerciseModule(CMainFrame& frame, std::shared_ptr<Stu
         input->onStroke = [module](const std::vector<StrokeSample>& s) { module->dialog.OnDrawnStroke(s); };
         input->onPadClosed = [module] { module->dialog.HandwritingMode = false; };
         input->handwriting = [module] { return module->dialog.HandwritingMode; };
+        input->setShapeSecondOpinion = [module](bool on) { module->dialog.ShapeSecondOpinion = on; };
     }
     return dlg;
 }
