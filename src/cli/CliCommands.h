@@ -13,6 +13,7 @@ void AddLibraryCliCommands(CliCommandTable& table);
 void AddDictionaryCliCommands(CliCommandTable& table);
 void AddStudyListCliCommands(CliCommandTable& table);
 void AddTestSheetCliCommands(CliCommandTable& table);
+void AddExerciseCliCommands(CliCommandTable& table);
 
 /// The whole table, in the order the functions above are called.
 CliCommandTable AllCliCommands();

@@ -13,6 +13,7 @@ CliCommandTable AllCliCommands() {
     AddExportCliCommands(table);
     AddRibbonCliCommands(table);
     AddStrokeCliCommands(table);
+    AddExerciseCliCommands(table);
     AddLibraryCliCommands(table);
     AddDictionaryCliCommands(table);
     AddStudyListCliCommands(table);

@@ -98,6 +98,7 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     miniHtml_ = std::make_unique<MiniHtmlWindow>();
     exercise_ = new ExercisePaneWidget(exerciseInput_, this);
     strokePad_ = std::make_unique<StrokePadWindow>(exerciseInput_);
+    sentencePane_ = new SentencePaneWidget(exerciseInput_, this);
 
     app_ = std::make_unique<CKadoHanZiApp>(options_.programFolder);
     PlatformServices services;
@@ -136,7 +137,7 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.gameBrowser = &gamePane_->Board();
     services.gameFoundWords = &gamePane_->FoundWords();
     services.exercise = {&exercise_->Movie(), &exercise_->Question(), &exercise_->Palette(), strokePad_.get(),
-                         &exerciseInput_, &strokePictures_};
+                         &sentencePane_->Text(), &exerciseInput_, &strokePictures_};
     frame_ = std::make_unique<CMainFrame>(*app_, services);
     const ComposedPanes composed = RegisterCommands(*frame_);
     catalogue_->Attach(composed.catalogue);
@@ -158,6 +159,9 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
 
     // OnCreate: ribbon, status bar, caption bar (hidden), panes; then the core's start-up.
     ribbon_ = new RibbonWidget(*desktop_, this);
+    exerciseInput_.activateCategory = [this](const std::string& name) {
+        if (ribbon_) ribbon_->ActivateCategory(QString::fromUtf8(name));
+    };
     auto* top = new QWidget(this);
     auto* topLayout = new QVBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
@@ -220,6 +224,7 @@ void MainWindow::BuildPanes() {
     panes_[3]->setWidget(learning_);
     panes_[4]->setWidget(voice_);
     panes_[9]->setWidget(exercise_);
+    panes_[7]->setWidget(sentencePane_);
 }
 
 void MainWindow::InstallAccelerators() {

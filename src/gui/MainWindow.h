@@ -14,6 +14,7 @@
 #include "app/CKadoHanZiApp.h"
 #include "gui/CataloguePane.h"
 #include "gui/ExercisePaneWidget.h"
+#include "gui/SentencePaneWidget.h"
 #include "platform/qt/QtStrokePictureWriter.h"
 #include "gui/LearningPaneWidget.h"
 #include "gui/MiniHtmlWindow.h"
@@ -96,6 +97,7 @@ public:
     MiniHtmlWindow& MiniHtml() { return *miniHtml_; }
     StrokeDemoWindow& StrokeDemo() { return *strokeDemo_; }
     ExercisePaneWidget& Exercise() { return *exercise_; }
+    SentencePaneWidget& SentencePane() { return *sentencePane_; }
     StrokePadWindow& StrokePad() { return *strokePad_; }
 
     // FrameWindow
@@ -159,6 +161,7 @@ private:
     ExerciseInput exerciseInput_;
     QtStrokePictureWriter strokePictures_;
     ExercisePaneWidget* exercise_ = nullptr;
+    SentencePaneWidget* sentencePane_ = nullptr;
     std::unique_ptr<StrokePadWindow> strokePad_;
     std::map<int, QDockWidget*> panes_;
     std::unique_ptr<MiniHtmlWindow> miniHtml_;

@@ -22,6 +22,8 @@
 #include "library/CMainPlaylistDlg.h"
 #include "shell/DictionaryLookup.h"
 #include "gui/MainWindow.h"
+#include "study/StrokeNames.h"
+#include "text/Encoding.h"
 #include "gui/RibbonIcons.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/headless/HeadlessDesktop.h"
@@ -44,6 +46,17 @@ bool Grab(const QString& path, int settleMs = 300) {
 }
 
 constexpr szt::MovieColor kGrey{160, 160, 160, 255};
+
+/// The keypad code of a stroke name (UTF-8); "8" for a name without one.
+const char* CodeOf(const std::string& name) {
+    static const std::pair<const char*, const char*> codes[] = {
+        {"点", "8"}, {"横", "89"}, {"竖", "85"}, {"撇", "84"}, {"捺", "86"}, {"提", "48"}, {"横折", "896"},
+        {"横撇", "895"}, {"竖折", "856"}, {"竖提", "859"}, {"竖钩", "857"}, {"斜钩", "869"}, {"撇折", "845"},
+        {"撇点", "842"}, {"横折钩", "8968"}, {"竖弯钩", "8569"}, {"横折提", "8959"}, {"横折弯", "8956"}};
+    for (const auto& [n, c] : codes)
+        if (name == n) return c;
+    return "8";
+}
 
 /// A stroke of the movie, `from` or later, caught between its first and last steps.
 bool HalfDrawn(const szt::QtMovieHost& movie, int from = 0) {
@@ -257,5 +270,45 @@ int main(int argc, char** argv) {
     if (!WaitFor([&] { return HalfDrawn(strokes) && Lit(components); }, 5000))
         std::fprintf(stderr, "no half-drawn stroke with a lit component\n");
     if (!Grab(out + "/learning-pane-second-card.png", 10)) return 1;
+
+    // 整字 over the same characters: the first two strokes typed on the keypad, the third
+    // wrong, so the movie, the question page, the palette and the score all show.
+    window.Ribbon().ActivateCategory(QStringLiteral("练习"));
+    window.Desktop().RouteCommand(32918);  // 整字
+    QTest::qWait(2500);  // the question page and the palette load
+    szt::ExercisePaneWidget& exercise = window.Exercise();
+    auto typeCode = [&](const char* digits) {
+        for (const char* d = digits; *d; ++d)
+            QTest::keyClick(&exercise, static_cast<Qt::Key>(Qt::Key_0 + (*d - '0')), Qt::KeypadModifier);
+        QTest::qWait(500);
+    };
+    szt::StrokeNames strokeNames(window.App().Paths().Get(szt::PathId::StrokeNames));
+    for (int k = 0; k < 2; ++k) typeCode(CodeOf(szt::GbkToUtf8(strokeNames.StrokeName(window.App().CurrentWord, k))));
+    typeCode("842");
+    if (!Grab(out + "/exercise.png", 600)) return 1;
+
+    // 手写: the stroke pad, a stroke being drawn on it.
+    window.Desktop().RouteCommand(32923);
+    QTest::qWait(400);
+    szt::StrokePadWindow& pad = window.StrokePad();
+    pad.move(window.geometry().center() - QPoint(160, 160));
+    QTest::qWait(300);
+    QWidget* ink = &pad.Ink();
+    QTest::mousePress(ink, Qt::LeftButton, {}, QPoint(60, 80));
+    for (int i = 1; i <= 40; ++i) {
+        QTest::mouseMove(ink, QPoint(60 + 5 * i, 80 + (i > 30 ? 6 * (i - 30) : 0)), 10);
+    }
+    if (!Grab(out + "/stroke-pad.png", 200)) return 1;
+    QTest::mouseRelease(ink, Qt::LeftButton, {}, QPoint(260, 140));
+    pad.close();
+
+    // 句子: a sentence of the lesson as a row of pinyin and pictures, its first character asked.
+    window.Ribbon().ActivateCategory(QStringLiteral("目录"));
+    window.LessonTextBox().SetText(szt::ToGbk(QStringLiteral("小燕子穿花衣，年年春天来这里。")));
+    window.Ribbon().ActivateCategory(QStringLiteral("练习"));
+    window.Desktop().RouteCommand(32965);  // 句子
+    QTest::qWait(3500);
+    typeCode(CodeOf(szt::GbkToUtf8(strokeNames.StrokeName(window.App().CurrentWord, 0))));
+    if (!Grab(out + "/sentence-exercise.png", 800)) return 1;
     return 0;
 }

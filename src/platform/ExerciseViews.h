@@ -4,11 +4,13 @@
 /// drawn on the window or the pad. Pointers other than `pictures` are never null while the
 /// main frame lives.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/BrowserHost.h"
 #include "platform/DialogWindow.h"
 #include "platform/MovieHost.h"
+#include "platform/TextBox.h"
 #include "platform/StrokePictureWriter.h"
 #include "platform/StrokeSample.h"
 
@@ -32,6 +34,10 @@ struct ExerciseInput {
     std::function<bool()> handwriting;
     /// Turns the shape second opinion on drawn strokes on or off (a kept setting).
     std::function<void(bool)> setShapeSecondOpinion;
+    /// A left-button release in the sentence text pane (its selection is looked at).
+    std::function<void()> onSentenceRelease;
+    /// Set by the views: makes a ribbon category (UTF-8 name) the active one.
+    std::function<void(const std::string& utf8Name)> activateCategory;
 };
 
 struct ExerciseViews {
@@ -39,6 +45,7 @@ struct ExerciseViews {
     BrowserHost* question = nullptr;   ///< 1040: the context word with the character asked
     BrowserHost* palette = nullptr;    ///< 1008: the stroke or component pictures to click
     DialogWindow* strokePad = nullptr; ///< 379: 笔画手写板
+    TextBox* sentenceText = nullptr;   ///< 1025 of the sentence text pane (PaneMode 7)
     ExerciseInput* input = nullptr;
     /// Draws the stroke pictures of the palette where the program folder lacks them; null:
     /// the palette shows whatever pictures there are.

@@ -65,6 +65,7 @@ struct HeadlessPlatform {
         s.gameBrowser = &gameBrowser;
         s.gameFoundWords = &gameFoundWords;
         s.exercise = {&exerciseMovie, &exerciseQuestion, &exercisePalette, &strokePad, &exerciseInput};
+        s.exercise = {&exerciseMovie, &exerciseQuestion, &exercisePalette, &strokePad, &sentenceText, &exerciseInput};
         return s;
     }
 
@@ -111,6 +112,7 @@ struct HeadlessPlatform {
     HeadlessBrowserHost exercisePalette;
     HeadlessDialogWindow strokePad;
     ExerciseInput exerciseInput;
+    HeadlessTextBox sentenceText;
 };
 
 }  // namespace szt

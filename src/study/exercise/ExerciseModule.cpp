@@ -3,7 +3,10 @@
 #include "shell/CMainFrame.h"
 #include "shell/CommandIds.h"
 #include "study/StudyContext.h"
+#include "shell/LinkCommands.h"
 #include "study/exercise/CHanZiExerciseDlg.h"
+#include "study/exercise/CSentenceExercise.h"
+#include "study/exercise/CSentenceExerciseDlg.h"
 
 namespace szt {
 
@@ -11,9 +14,14 @@ namespace {
 
 struct ExerciseModule {
     ExerciseModule(CMainFrame& f, std::shared_ptr<StudyContext> s)
-        : study(std::move(s)), dialog(f, *study, f.Services().exercise) {}
+        : study(std::move(s)),
+          dialog(f, *study, f.Services().exercise),
+          sentences(f, dialog, study->strokeNames),
+          sentencePane(f, *f.Services().exercise.sentenceText) {}
     std::shared_ptr<StudyContext> study;
     CHanZiExerciseDlg dialog;
+    CSentenceExercise sentences;
+    CSentenceExerciseDlg sentencePane;
 };
 
 void ShowWordMode(CMainFrame& frame, int mode) {
@@ -50,6 +58,20 @@ CHanZiExerciseDlg& RegisterExerciseModule(CMainFrame& frame, std::shared_ptr<Stu
     frame.Ribbon().SetChecked(ID_BISHUN_CLICK, true);
     ShowWordMode(frame, dlg.ContextWordMode);
 
+    // The sentence exercise and the sentence text pane.
+    frame.SetCommandHandler(ID_SENTENCE_EXERCISE, [module] { module->sentences.Start(); });
+    frame.SetCommandHandler(ID_IMPORT_TTS_TEXT, [module] { module->sentencePane.ToggleImport(); });
+    frame.SetCommandHandler(ID_EXCERSIZE_WORD, [module] { module->sentencePane.SplitText(); });
+    for (auto [id, size] : {std::pair{ID_SINGLE_WORD, 1}, {ID_MULTI_WORD, 2}, {ID_SENTENCE_PARTEN, 3}})
+        frame.SetCommandHandler(id, [module, size = size] { module->sentencePane.SetPictureSize(size); });
+    frame.Ribbon().SetChecked(ID_MULTI_WORD, true);
+    module->sentencePane.OnPictureSize = [module](int size) { module->sentences.PictureSize = size; };
+    dlg.OnSentenceQuestionDone = [module] { module->sentences.OnCharacterDone(); };
+    frame.Links().SetAction(LinkCommands::kTextExerciseData, [module] { module->sentences.NextSentenceData(); });
+    frame.App().SetPreparationWork(CSentenceExercise::kJobKind, [module] { module->sentences.PrepareRow(); });
+    frame.SetTimerStage(SentenceTimers::RowReady, [module] { module->sentences.OnRowReady(); });
+    frame.SetTimerStage(SentencePaneTimers::LookupSelection, [module] { module->sentencePane.OnLookupTimer(); });
+
     frame.SetTimerStage(ExerciseTimers::StrokeStep, [module] { module->dialog.OnStepTimer(); });
     frame.SetTimerStage(ExerciseTimers::HintClear, [module] { module->dialog.OnHintClearTimer(); });
     frame.SetTimerStage(ExerciseTimers::FinishQuestion, [module] { module->dialog.OnFinishTimer(); });
@@ -62,6 +84,7 @@ CHanZiExerciseDlg& RegisterExerciseModule(CMainFrame& frame, std::shared_ptr<Stu
         input->onPadClosed = [module] { module->dialog.HandwritingMode = false; };
         input->handwriting = [module] { return module->dialog.HandwritingMode; };
         input->setShapeSecondOpinion = [module](bool on) { module->dialog.ShapeSecondOpinion = on; };
+        input->onSentenceRelease = [module] { module->sentencePane.OnMouseRelease(); };
     }
     return dlg;
 }
