@@ -64,7 +64,6 @@ struct HeadlessPlatform {
         s.testBrowser = &testBrowser;
         s.gameBrowser = &gameBrowser;
         s.gameFoundWords = &gameFoundWords;
-        s.exercise = {&exerciseMovie, &exerciseQuestion, &exercisePalette, &strokePad, &exerciseInput};
         s.exercise = {&exerciseMovie, &exerciseQuestion, &exercisePalette, &strokePad, &sentenceText, &exerciseInput};
         return s;
     }
