@@ -23,6 +23,8 @@ public:
     QtBrowserHost& Board() { return *board_; }
     QtTextBox& FoundWords() { return *found_; }
     QTreeWidget* Pages() const { return pages_; }
+    /// The attached game; null before Attach.
+    CHanZiGameDlg* Game() const { return game_; }
     void Attach(CHanZiGameDlg& game);
 
 protected:

@@ -167,10 +167,12 @@ TEST(BrowserHostTest, ClickAnswerLinkReachesItsHandlerAndThePageStays) {
     std::vector<std::string> answers;
     PageHost host(browser, {LinkPrefixes::kAnswer}, [&](const std::string& a) { answers.push_back(a); });
     int completed = 0;
-    host.OnPageComplete([&](const std::string&) { ++completed; });
+    std::string completedAddress;
+    host.OnPageComplete([&](const std::string& address) { ++completed, completedAddress = address; });
     host.ShowPage(page.toStdString());
     ASSERT_TRUE(WaitUntil([&] { return completed == 1; }, 60000)) << "the page never loaded";
     const QUrl shown = view.url();
+    EXPECT_EQ(completedAddress, page.toStdString()) << "a local page is reported by its path";
 
     host.Browser().RunScript("document.getElementById('a').click();");
     ASSERT_TRUE(WaitUntil([&] { return answers.size() == 1; }, 10000)) << "the link never reached its handler";

@@ -2,7 +2,8 @@
 // window after start, the 目录 tab with its icons, the worksheet workspace with the reading
 // picker open over an unsettled 的, a notice, the preview of an exported sheet, the stroke
 // demonstration window halfway through 永, and the learning pane after 提取汉字 on the sample
-// lesson, a character half drawn. Run it under a display (xvfb-run); it grabs the whole
+// lesson, a character half drawn, the exercise window, a test before and after 交卷 and the
+// word-matching and word-chain boards. Run it under a display (xvfb-run); it grabs the whole
 // screen, so a subtitle window shows too.
 //
 //   szt_gui_screenshot OUTPUT_FOLDER [PROGRAM_FOLDER]
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QScreen>
 #include <QTest>
+#include <QWebEnginePage>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -25,6 +28,9 @@
 #include "study/StrokeNames.h"
 #include "text/Encoding.h"
 #include "gui/RibbonIcons.h"
+#include "exam/CTestDlg.h"
+#include "games/CHanZiGameDlg.h"
+#include "games/GameMaterial.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/headless/HeadlessDesktop.h"
 #include "platform/qt/QtText.h"
@@ -72,6 +78,13 @@ bool Lit(const szt::QtMovieHost& movie) {
     for (int k = 0; k <= 20; ++k)
         if (c.Segment(k, 5) != kGrey && c.Segment(k, 5).alpha == 255) return true;
     return false;
+}
+
+/// Clicks the link to `address` on the page shown in `browser`, as the pupil's click would.
+void ClickLink(szt::QtBrowserHost& browser, const QString& address) {
+    browser.View()->page()->runJavaScript(
+        QStringLiteral("(function(){var a=document.querySelector('a[href=\"%1\"]');if(a)a.click();})()").arg(address));
+    QTest::qWait(400);
 }
 
 /// Lets the program run until `moment` holds (then paints it) or `ms` have passed.
@@ -310,5 +323,79 @@ int main(int argc, char** argv) {
     QTest::qWait(3500);
     typeCode(CodeOf(szt::GbkToUtf8(strokeNames.StrokeName(window.App().CurrentWord, 0))));
     if (!Grab(out + "/sentence-exercise.png", 800)) return 1;
+
+    // 考试 › 综合 over the sample lesson's characters: two questions answered by clicks on
+    // the question page, then the rest, handed in and graded.
+    window.Ribbon().ActivateCategory(QStringLiteral("目录"));
+    sample.seek(0);
+    window.LessonTextBox().SetText(szt::ToGbk(QString::fromUtf8(sample.readAll())));
+    window.Desktop().RouteCommand(32937);  // 提取汉字
+    window.Ribbon().ActivateCategory(QStringLiteral("考试"));
+    QTest::qWait(500);  // the pane takes its width: the pictures are sized from the page's
+    window.Desktop().RouteCommand(32958);  // 综合
+    szt::CTestDlg* test = window.TestPane().Test();
+    if (!test || !WaitFor([&] { return !test->Items().empty(); }, 60000)) {
+        std::fprintf(stderr, "no test was generated\n");
+        return 1;
+    }
+    QTest::qWait(1500);  // the first question page loads
+    ClickLink(window.TestPane().Browser(), QStringLiteral("clickanswer:2"));
+    QTest::qWait(1200);
+    ClickLink(window.TestPane().Browser(), QStringLiteral("clickanswer:1"));
+    if (!Grab(out + "/test-question.png", 1500)) return 1;
+    for (int k = 0; !test->Submitted() && k < 1000; ++k) {
+        // Mostly the right option, so the graded tree shows both colours.
+        const szt::TestQuestion& q = test->Questions()[test->CurrentQuestion() - 1];
+        const int option = k % 3 == 2 ? (q.correct % 4) + 1 : q.correct;
+        test->OnAnswerLink("clickanswer:" + std::to_string(option));
+    }
+    if (!test->Submitted()) window.Desktop().RouteCommand(32967);  // 交卷
+    std::printf("test score %d of %zu\n", test->Score(), test->Questions().size());
+    if (!Grab(out + "/test-submitted.png", 2000)) return 1;
+
+    // 游戏 › 词语连连看 with two-character words: one word found, a character of the next picked.
+    window.Ribbon().ActivateCategory(QStringLiteral("游戏"));
+    window.Desktop().RouteCommand(32971);  // 二字
+    window.Desktop().RouteCommand(32969);  // 词语
+    szt::CHanZiGameDlg* game = window.GamePane().Game();
+    // The board takes no clicks while its pictures are still being made.
+    if (!game || !WaitFor([&] { return !game->GameWords.empty() && game->PageCount > 0 && !window.App().JobRunning(); },
+                          60000)) {
+        std::fprintf(stderr, "no word-matching board\n");
+        return 1;
+    }
+    QTest::qWait(1500);  // the board page loads
+    auto cellOf = [&](const std::string& text, std::vector<int>& taken) {
+        for (int i = game->PageBegin(); i < game->PageEnd(); ++i)
+            if (game->BoardCells[i] == text && std::find(taken.begin(), taken.end(), i) == taken.end()) {
+                taken.push_back(i);
+                return i;
+            }
+        return -1;
+    };
+    std::vector<int> taken;
+    std::vector<std::string> onPage;
+    for (const std::string& w : game->GameWords) {
+        std::vector<int> trial = taken;
+        bool all = true;
+        for (const auto& c : szt::WordCharacters(w)) all = all && cellOf(c, trial) >= 0;
+        if (all) onPage.push_back(w), taken = trial;
+        if (onPage.size() == 2) break;
+    }
+    taken.clear();
+    if (!onPage.empty())
+        for (const auto& c : szt::WordCharacters(onPage[0]))
+            ClickLink(window.GamePane().Board(), QStringLiteral("clickhanzi:%1").arg(cellOf(c, taken)));
+    if (onPage.size() > 1)
+        ClickLink(window.GamePane().Board(),
+                  QStringLiteral("clickhanzi:%1").arg(cellOf(szt::WordCharacters(onPage[1]).front(), taken)));
+    if (!Grab(out + "/word-matching.png", 1500)) return 1;
+
+    // 词语接龙: the chain board as it is dealt.
+    window.Desktop().RouteCommand(32974);  // 开始 (词语接龙)
+    QTest::qWait(500);
+    WaitFor([&] { return !window.App().JobRunning(); }, 60000);
+    QTest::qWait(1500);
+    if (!Grab(out + "/word-chain.png", 1000)) return 1;
     return 0;
 }

@@ -21,6 +21,8 @@ public:
 
     QtBrowserHost& Browser() { return *browser_; }
     QTreeWidget* Tree() const { return tree_; }
+    /// The attached test; null before Attach.
+    CTestDlg* Test() const { return test_; }
     /// Shows `test` from now on; the pane must outlive nothing of it.
     void Attach(CTestDlg& test);
 

@@ -18,7 +18,8 @@ public:
     virtual void GoForward() = 0;
     virtual void Refresh() = 0;
     virtual void OnBeforeNavigate(std::function<bool(const std::string& gbkAddress)> handler) = 0;
-    /// Called when a page has finished loading (not for cancelled navigations).
+    /// Called when a page has finished loading (not for cancelled navigations), with a local
+    /// page's file path or else the web address.
     virtual void OnPageComplete(std::function<void(const std::string& gbkAddress)> handler) = 0;
     /// The width of the view in pixels, which pages size their cells from; 0 when the host
     /// has no view.

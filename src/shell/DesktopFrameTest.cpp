@@ -108,6 +108,10 @@ TEST_F(DesktopFrameTest, CategoryChangeSwitchesPanesAndRefreshesTheListOnlyOnCha
     desktop.OnRibbonCategoryChanged("书写");
     EXPECT_EQ(headless.panes.shown, (std::set<int>{1}));
     EXPECT_EQ(headless.panes.dockWidth, 1152) << "the worksheet workspace is wider than other panes";
+    desktop.OnRibbonCategoryChanged("考试");
+    EXPECT_EQ(headless.panes.dockWidth, 1536) << "the test page sizes its option pictures from its width";
+    desktop.OnRibbonCategoryChanged("练习");
+    EXPECT_EQ(headless.panes.dockWidth, 1152) << "the exercise palette sits beside the movie";
     EXPECT_EQ(frame.Links().Pending(), "MakeScriptPlayerPause:");
     platform.timers.Advance(300);
     EXPECT_EQ(frame.Links().Pending(), "") << "timer 666 empties the slot";

@@ -25,10 +25,14 @@ int PaneModeOfCategory(std::string_view utf8Name);
 /// The width of the dock area of a shown pane, from the screen width. The worksheet workspace
 /// (mode 1) sets four text panes side by side, and its annotated list needs room for an item
 /// with its pinyin on one line; the learning pane (mode 3) sets its list, its movies and the
-/// related-words page side by side; the test pane (2) and the game pane (6) set a list of 250
-/// pixels beside a page of large pictures. These get three fifths, every other pane two fifths.
+/// related-words page side by side; the game pane (6) sets a list of 250 pixels beside a board
+/// of large pictures; the exercise window (9) sets its palette, where the sentence rows show
+/// too, beside a movie as high as the pane. These get three fifths. The test pane (2) sizes its
+/// option pictures from its page's width (a twelfth of it), so it gets four fifths: on a
+/// narrower page a pinyin option is too small to read. Every other pane gets two fifths.
 inline int DockWidthFor(int screenWidth, int paneMode) {
-    const bool wide = paneMode == 1 || paneMode == 2 || paneMode == 3 || paneMode == 6;
+    if (paneMode == 2) return screenWidth * 4 / 5;
+    const bool wide = paneMode == 1 || paneMode == 3 || paneMode == 6 || paneMode == 9;
     return wide ? screenWidth * 3 / 5 : screenWidth * 2 / 5;
 }
 

@@ -76,19 +76,41 @@ std::vector<std::string> BuildConfusablePinyin(const CharacterTable& characters)
     return lines;
 }
 
-std::vector<std::string> BuildSamePronunciation(const CharacterTable& characters, size_t maxChars) {
-    std::map<std::string, std::vector<std::string>> bySyllable;
-    for (const auto& e : characters.Entries())
-        if (e.LevelOne())
-            for (const auto& r : e.readings)
-                if (bySyllable[r].size() < maxChars) bySyllable[r].push_back(e.character);
+std::vector<std::string> SameSoundLines(const std::vector<SoundEntry>& entries, size_t maxChars, size_t minChars) {
+    std::map<std::string, std::vector<std::string>> bySyllable;  // toned
+    std::map<std::string, std::vector<std::string>> byPlain;     // toneless, every tone
+    for (const auto& e : entries)
+        for (const auto& r : e.readings) {
+            bySyllable[r].push_back(e.character);
+            auto& plain = byPlain[SplitTone(r).plain];
+            if (std::find(plain.begin(), plain.end(), e.character) == plain.end()) plain.push_back(e.character);
+        }
     std::vector<std::string> lines;
-    for (const auto& [syllable, chars] : bySyllable) {
+    for (const auto& [syllable, exact] : bySyllable) {
+        std::vector<std::string> chars;
+        auto take = [&](const std::vector<std::string>& from, size_t limit) {
+            for (const auto& c : from) {
+                if (chars.size() >= limit) return;
+                if (std::find(chars.begin(), chars.end(), c) == chars.end()) chars.push_back(c);
+            }
+        };
+        take(exact, maxChars);
+        const std::string plain = SplitTone(syllable).plain;
+        take(byPlain[plain], minChars);
+        for (const auto& form : SwappedForms(plain))
+            if (auto it = byPlain.find(form); it != byPlain.end()) take(it->second, minChars);
         if (chars.size() < 2) continue;
         lines.push_back(syllable);
         lines.push_back(Spaced(chars));
     }
     return lines;
+}
+
+std::vector<std::string> BuildSamePronunciation(const CharacterTable& characters, size_t maxChars) {
+    std::vector<SoundEntry> entries;
+    for (const auto& e : characters.Entries())
+        if (e.LevelOne()) entries.push_back({e.character, e.readings});
+    return SameSoundLines(entries, maxChars);
 }
 
 std::vector<std::string> BuildSimilarCharacters(const CharacterTable& characters, const ComponentTable& components,

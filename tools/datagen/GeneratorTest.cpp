@@ -200,7 +200,9 @@ TEST_F(GeneratorTest, PracticeWordsUseLevelOneCharactersOnly) {
 TEST_F(GeneratorTest, ComponentsAndFamilies) {
     EXPECT_EQ(Lines("HanZiForm.data"), (std::vector<std::string>{gbk("清"), gbk("氵,青"), "[1-3][4-11]"}));
     auto sameSound = Lines("SamePronoHanZi.data");
-    EXPECT_EQ(sameSound, (std::vector<std::string>{gbk("qīng"), gbk("青 清")}));
+    // 大 and 打 share a syllable in different tones: each line goes on with the other.
+    EXPECT_EQ(sameSound, (std::vector<std::string>{gbk("dà"), gbk("大 打"), gbk("dǎ"), gbk("打 大"), gbk("qīng"),
+                                                   gbk("青 清")}));
 }
 
 TEST_F(GeneratorTest, LibraryKeysAreUniqueAndUserLibraryIsKept) {

@@ -1,6 +1,8 @@
 // Unit tests of the generator's text rules: pinyin forms, gloss cleaning, candidate lists.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Candidates.h"
 #include "CharacterTable.h"
 #include "Components.h"
@@ -105,6 +107,23 @@ TEST(CandidatesTest, ConfusableSyllablesFollowTheClassroomRules) {
     EXPECT_EQ(ConfusableSyllables("shí", known), (std::vector<std::string>{"sí"}));
     EXPECT_EQ(ConfusableSyllables("qīng", known), (std::vector<std::string>{"qīn"}));
     EXPECT_TRUE(ConfusableSyllables("chī", known).empty());
+}
+
+TEST(CandidatesTest, SameSoundLinesGoOnWithOtherTonesThenConfusableSyllables) {
+    const std::vector<SoundEntry> entries = {{"春", {"chūn"}}, {"纯", {"chún"}}, {"村", {"cūn"}}, {"存", {"cún"}},
+                                             {"唇", {"chún"}}, {"蠢", {"chǔn"}}, {"寸", {"cùn"}}, {"中", {"zhōng"}},
+                                             {"钟", {"zhōng"}}, {"终", {"zhōng"}}, {"种", {"zhǒng", "zhòng"}}};
+    const auto lines = SameSoundLines(entries, 3, 5);
+    std::map<std::string, std::string> line;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) line[lines[i]] = lines[i + 1];
+    EXPECT_EQ(line["chūn"], "春 纯 唇 蠢 村") << "the other tones first, then c for ch";
+    EXPECT_EQ(line["chún"], "纯 唇 春 蠢 村");
+    EXPECT_EQ(line["cùn"], "寸 村 存 春 纯");
+    EXPECT_EQ(line["zhōng"], "中 钟 终 种") << "at most maxChars of the same tone, then filled up to five";
+    EXPECT_EQ(line["zhòng"], "种 中 钟 终");
+    EXPECT_EQ(line.size(), 9u);
+    // Alone on its syllable with nothing to go on with: no line.
+    EXPECT_TRUE(SameSoundLines({{"日", {"rì"}}, {"月", {"yuè"}}}).empty());
 }
 
 TEST(ComponentsTest, StrokeGroupsWriteRanges) {

@@ -27,7 +27,10 @@ QtBrowserHost::QtBrowserHost(QWebEngineView* view) : view_(view) {
     view_->setPage(page);
     // A cancelled link reports a failed load; that is not a page.
     QObject::connect(view_, &QWebEngineView::loadFinished, view_, [this](bool ok) {
-        if (ok && complete_) complete_(ToGbk(view_->url().toDisplayString()));
+        // A local page is reported by the path it was shown from, so that handlers can
+        // compare it with the path they navigated to.
+        const QUrl url = view_->url();
+        if (ok && complete_) complete_(ToGbk(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString()));
     });
 }
 
