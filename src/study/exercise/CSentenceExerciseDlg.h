@@ -16,6 +16,7 @@ class TextBox;
 
 namespace SentencePaneTimers {
 inline constexpr int LookupSelection = 357430;  // 430: the selection after a mouse release
+inline constexpr int PopupCheck = 357450;       // 450: the English word popup's check
 }  // namespace SentencePaneTimers
 
 /// The English word a selection stands for: the selection trimmed of blanks and of what is

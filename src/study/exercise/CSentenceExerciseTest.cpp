@@ -119,11 +119,25 @@ TEST_F(SentenceTest, ASelectedEnglishWordIsLookedUp) {
     EXPECT_EQ(EnglishWordOf(gbk("春天")), "");
     EXPECT_EQ(EnglishWordOf("two words"), "");
     EXPECT_EQ(EnglishWordOf(gbk("春apple")), "");
+    f.ExecSql("AppData/Common/EngBaseDict.data",
+              "create table oxford7(keyword text, detailtxt text);"
+              "insert into oxford7 values('apple', 'apple\\nn. a round fruit');");
+    platform.dictionary.cursor = {600, 400};
     platform.sentenceText.SetText("I eat an apple.");
     platform.sentenceText.Select(9, 5);
     platform.exerciseInput.onSentenceRelease();
     platform.timers.Advance(100);
-    EXPECT_EQ(Notice(), "英语单词：apple");
+    ASSERT_TRUE(platform.dictionary.IsShown()) << "the popup shows the entry";
+    EXPECT_EQ(platform.dictionary.place.x, 480) << "beside the cursor";
+    EXPECT_NE(platform.dictionary.browser.Current().find("dictword.html"), std::string::npos);
+
+    platform.dictionary.Hide();
+    platform.sentenceText.SetText("I eat a zebra.");
+    platform.sentenceText.Select(8, 5);
+    platform.exerciseInput.onSentenceRelease();
+    platform.timers.Advance(100);
+    EXPECT_FALSE(platform.dictionary.IsShown());
+    EXPECT_EQ(Notice(), "词典里没有找到“zebra”。");
 }
 
 }  // namespace

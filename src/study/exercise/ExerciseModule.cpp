@@ -1,7 +1,9 @@
 #include "study/exercise/ExerciseModule.h"
 
+#include "platform/DictionaryWindow.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandIds.h"
+#include "shell/DictionaryLookup.h"
 #include "study/StudyContext.h"
 #include "shell/LinkCommands.h"
 #include "study/exercise/CHanZiExerciseDlg.h"
@@ -66,6 +68,13 @@ CHanZiExerciseDlg& RegisterExerciseModule(CMainFrame& frame, std::shared_ptr<Stu
         frame.SetCommandHandler(id, [module, size = size] { module->sentencePane.SetPictureSize(size); });
     frame.Ribbon().SetChecked(ID_MULTI_WORD, true);
     module->sentencePane.OnPictureSize = [module](int size) { module->sentences.PictureSize = size; };
+    if (DictionaryWindow* popup = frame.Services().dictionary) {
+        // The popup opens beside the cursor and flips at the screen's edges.
+        module->sentencePane.ShowEnglishWordPopup = [&frame, popup](const std::string& word) {
+            frame.Dictionary().ShowEnglishWordPopup({0, 0, popup->ScreenWidth(), popup->ScreenHeight()}, word,
+                                                    SentencePaneTimers::PopupCheck);
+        };
+    }
     dlg.OnSentenceQuestionDone = [module] { module->sentences.OnCharacterDone(); };
     frame.Links().SetAction(LinkCommands::kTextExerciseData, [module] { module->sentences.NextSentenceData(); });
     frame.App().SetPreparationWork(CSentenceExercise::kJobKind, [module] { module->sentences.PrepareRow(); });
