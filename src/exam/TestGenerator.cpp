@@ -110,6 +110,12 @@ void TestGenerator::SplitKeyWord(TestQuestion& q) const {
     }
 }
 
+void TestGenerator::AppendSameSound(std::vector<std::string>& candidates, const std::string& c) const {
+    for (const auto& r : SplitParts(CharacterRecordLine(sources_.lists.CharInfoLines, c, RecordLine::Readings), " "))
+        for (auto& o : Others(FindSamePronunciationLine(sources_.samePronunciationLines, c, r), c))
+            if (std::find(candidates.begin(), candidates.end(), o) == candidates.end()) candidates.push_back(std::move(o));
+}
+
 bool TestGenerator::MakeQuestion(TestQuestion& q, std::vector<std::string> candidates, int count) const {
     // The right item and repeats never stand among the wrong options; for word questions
     // neither do the character itself nor its other relation words, which would be right too.
@@ -190,7 +196,10 @@ std::vector<TestQuestion> TestGenerator::Generate(const std::vector<std::string>
                 if (!line.empty()) {
                     TestQuestion q = keyed(kind, c, "", c);
                     if (q.keyWord.size() >= 4) {
+                        // A character that sounds alike fits the blank as well as one that
+                        // looks alike; the fixed fillers are a last resort.
                         auto candidates = Others(line, c);
+                        if (candidates.size() < 4) AppendSameSound(candidates, c);
                         AppendFirst(candidates, CharacterFillers(), 4);
                         add(std::move(q), std::move(candidates));
                     }
@@ -220,6 +229,7 @@ std::vector<TestQuestion> TestGenerator::Generate(const std::vector<std::string>
                     q.character = c;
                     q.answer = w;
                     auto candidates = Others(FindSimilarLine(sources_.similarWordLines, w), w);
+                    if (candidates.size() < 4) AppendSameSound(candidates, w);
                     if (candidates.size() < 4) AppendFirst(candidates, CharacterFillers(), 4);
                     add(std::move(q), std::move(candidates));
                     progress(1);

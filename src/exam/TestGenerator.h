@@ -53,6 +53,8 @@ public:
 
 private:
     void SplitKeyWord(TestQuestion& q) const;
+    /// Appends the characters that sound like `c` (any of its readings) and are not listed yet.
+    void AppendSameSound(std::vector<std::string>& candidates, const std::string& c) const;
 
     const TestSources& sources_;
     std::function<int(int)> drawSlot_;

@@ -137,6 +137,17 @@ TEST_F(TestGeneratorTest, SectionsComeInOrderAndPinyinQuestionsUseWordsThatReadT
     EXPECT_EQ(notices.back(), std::make_pair(3, gbk("正在生成第5道试题")));
 }
 
+TEST_F(TestGeneratorTest, FewLookAlikesAreToppedUpWithSameSoundCharactersBeforeTheFillers) {
+    lists.PhraseWords.push_back(gbk("变成"));
+    lists.PhrasePinyins.push_back(gbk("biàn chéng"));
+    const std::set<std::string> plausible = {gbk("变"), gbk("亦"), gbk("恋"), gbk("便"), gbk("遍"), gbk("辨")};
+    for (unsigned seed : {1u, 7u, 42u}) {
+        const auto questions = Generate(G({"变"}), seed, {QuestionKind::SimilarCharacter});
+        ASSERT_EQ(questions.size(), 1u);
+        for (const auto& option : questions[0].options) EXPECT_TRUE(plausible.count(option)) << option;
+    }
+}
+
 TEST_F(TestGeneratorTest, PinyinsWithoutPictureAreNeitherAskedNorOffered) {
     const std::set<std::string> pictures = {gbk("dà"), gbk("dǎ"), gbk("zěn"), gbk("cèng"), gbk("pōu")};
     sources.pinyinShown = [&](const std::string& p) { return pictures.count(p) != 0; };
