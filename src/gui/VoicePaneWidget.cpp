@@ -21,6 +21,8 @@ VoicePaneWidget::VoicePaneWidget(QWidget* parent) : QWidget(parent) {
         e->setReadOnly(true);
         e->hide();
     }
+    // The learner's choices show while a dialogue lists them.
+    connect(choices_, &QTextEdit::textChanged, this, [this] { ShowDialogueBoxes(!choices_->document()->isEmpty()); });
     dictationBox_ = std::make_unique<QtTextBox>(dictation_);
     choicesBox_ = std::make_unique<QtTextBox>(choices_);
     asideBox_ = std::make_unique<QtTextBox>(aside_);

@@ -1,6 +1,8 @@
 #pragma once
-/// What the media module's commands share: the speech output and the voice pane.
+/// What the media module's commands share: the speech output, the voice pane, recording,
+/// spoken answers and the English dialogue.
 #include "media/CHanZiVoiceDlg.h"
+#include "media/EnglishDialogue.h"
 #include "media/Recording.h"
 #include "media/SpeechOutput.h"
 #include "media/SpeechRecognition.h"
@@ -16,6 +18,7 @@ struct MediaContext {
     CHanZiVoiceDlg voiceDlg;
     Recording recording;
     SpeechRecognition recognition;
+    EnglishDialogue dialogue;
 };
 
 }  // namespace szt

@@ -14,7 +14,9 @@ MediaContext::MediaContext(CMainFrame& owner, bool threadedSpeech)
       voiceDlg(owner, *owner.Services().dictationBox, owner.Services().dictationLook, speech),
       recording(owner),
       recognition(owner, owner.Services().recognizer, owner.App().Paths().Get(PathId::TempFolder),
-                  owner.Services().englishDictionary) {}
+                  owner.Services().englishDictionary),
+      dialogue(owner, speech,
+               {owner.Services().dictationBox, owner.Services().dialogueChoices, owner.Services().dialogueAside}) {}
 
 CHanZiVoiceDlg& RegisterMediaModule(CMainFrame& frame) {
     namespace C = CommandIds;
@@ -41,6 +43,10 @@ CHanZiVoiceDlg& RegisterMediaModule(CMainFrame& frame) {
     frame.SetTimerStage(Recording::kExportTimer, [media, &rec] { rec.OnExportTimer(); });
     frame.OnClosing([media, &rec] { rec.OnClosing(); });
     frame.SetTimerStage(SpeechRecognition::kResultTimer, [media] { media->recognition.OnResultTimer(); });
+    EnglishDialogue& dialogue = media->dialogue;
+    frame.SetCommandHandler(C::ID_BEGIN_DIALOGUE, [media, &dialogue] { dialogue.BeginOrEnd(); });
+    frame.SetTimerStage(TimerIds::DialogueOutputPoll, [media, &dialogue] { dialogue.OnOutputTimer(); });
+    frame.OnClosing([media, &dialogue] { dialogue.End(); });
     // The view may outlive the frame (a widget goes with its window): it must not keep the
     // module alive past the voice it speaks with.
     if (ReadingView* look = frame.Services().dictationLook) {

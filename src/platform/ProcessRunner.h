@@ -17,6 +17,13 @@ public:
     /// Starts `argv[0]` with the arguments `argv[1…]`, without waiting. Empty when the program
     /// could not be started (missing, not executable).
     virtual std::optional<ProcessId> Start(const std::vector<std::string>& argv) = 0;
+    /// Starts like Start, with the program's standard output and error going into a pipe; its
+    /// read end is handed back in `output` (the caller reads it until it ends and closes it).
+    /// Empty, with no pipe, when the program could not be started or the runner cannot.
+    virtual std::optional<ProcessId> StartCapturingOutput(const std::vector<std::string>& /*argv*/, int& output) {
+        output = -1;
+        return std::nullopt;
+    }
     /// True while a started process has not ended.
     virtual bool IsRunning(ProcessId id) = 0;
     /// The exit status of an ended process (128 + signal number when a signal ended it);

@@ -95,7 +95,8 @@ std::vector<RibbonCategory> BuildCategories() {
             MenuItem("慢1", "ID_LSN_INTERVAL3", 32962, R::CheckedFlag),
             MenuItem("慢2", "ID_LSN_INTERVAL4", 32963, R::CheckedFlag),
             MenuItem("慢3", "ID_LSN_INTERVAL5", 32964, R::CheckedFlag), Button("朗读", "ID_TTS", 32774, R::CheckedFlagInPaneMode, 4),
-            Button("暂停", "ID_PAUSE_LISTENING", 32957, R::CheckedFlag)}}}},
+            Button("暂停", "ID_PAUSE_LISTENING", 32957, R::CheckedFlag)}},
+          {"英语对话", {Button("开始对话", "ID_BEGIN_DIALOGUE", 32996, R::CheckedFlag)}}}},
         {"书写", true,
          {{"导入文本", {Button("剪贴板", "ID_PINYIN_TRAINING", 32780)}},
           {"合并成行", {Button("合并", "ID_FILL_HANZI_PART", 32955)}},
@@ -263,6 +264,7 @@ const std::vector<CommandPrompt> kPrompts = {
     {32982, "汉字有多个拼音时，默认取第一个拼音", "忽略多音字"},
     {32983, "将大纲汉字作为填空内容", "大纲汉字"},
     {32984, "从当前窗口文本中提取词组", "提取词组"},
+    {32996, "与程序进行英语对话：程序先说一句，再听您的回答", "开始对话"},
 };
 
 }  // namespace

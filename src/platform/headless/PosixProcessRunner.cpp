@@ -99,7 +99,7 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
 
 // The guard: leads nothing itself; the worker leads the run's process group. It reports the
 // worker's pid (then, from the worker, an exec failure) through `report`.
-[[noreturn]] void RunGuard(char* const* argv, pid_t starter, int report, long graceMs) {
+[[noreturn]] void RunGuard(char* const* argv, pid_t starter, int report, int output, long graceMs) {
     ResetSignals();
     prctl(PR_SET_NAME, "szt-guard");  // in ps it would otherwise pass for a second starter
     sigset_t watched;
@@ -110,6 +110,11 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     if (getppid() != starter) ExitGuard(128 + SIGTERM);  // the starter died before the signal was set
 
+    // A captured run writes its output and errors into the starter's pipe.
+    if (output >= 0) {
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+    }
     // Nothing the starter holds open stays open in the run: not its lock on the temporary
     // area, not the pipes its own output goes to. Standard input and output become
     // /dev/null (started hidden: the CLI's results are not the program's to write); the
@@ -119,7 +124,7 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
     int null = open("/dev/null", O_RDWR);
     if (null >= 0) {
         dup2(null, STDIN_FILENO);
-        dup2(null, STDOUT_FILENO);
+        if (output < 0) dup2(null, STDOUT_FILENO);
         if (null > STDERR_FILENO) close(null);
     }
 
@@ -169,6 +174,27 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
 PosixProcessRunner::~PosixProcessRunner() { TerminateAll(); }
 
 std::optional<ProcessRunner::ProcessId> PosixProcessRunner::Start(const std::vector<std::string>& argv) {
+    return StartWith(argv, -1);
+}
+
+std::optional<ProcessRunner::ProcessId> PosixProcessRunner::StartCapturingOutput(const std::vector<std::string>& argv,
+                                                                                 int& output) {
+    output = -1;
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+    std::optional<ProcessId> id = StartWith(argv, out[1]);
+    // Only the run may hold the write end: the reader sees the end of the output when it ends.
+    close(out[1]);
+    if (!id) {
+        close(out[0]);
+        return std::nullopt;
+    }
+    output = out[0];
+    return id;
+}
+
+std::optional<ProcessRunner::ProcessId> PosixProcessRunner::StartWith(const std::vector<std::string>& argv,
+                                                                      int outputFd) {
     if (argv.empty() || argv[0].empty()) return std::nullopt;
     // Checking first gives the caller a clear "could not start" without a process.
     if (access(argv[0].c_str(), X_OK) != 0) return std::nullopt;
@@ -184,7 +210,7 @@ std::optional<ProcessRunner::ProcessId> PosixProcessRunner::Start(const std::vec
     pid_t guard = fork();
     if (guard == 0) {
         close(report[0]);
-        RunGuard(args.data(), starter, report[1], static_cast<long>(kGraceTime.count()));
+        RunGuard(args.data(), starter, report[1], outputFd, static_cast<long>(kGraceTime.count()));
     }
     close(report[1]);
     if (guard < 0) {

@@ -32,6 +32,7 @@ public:
     ~PosixProcessRunner() override;
 
     std::optional<ProcessId> Start(const std::vector<std::string>& argv) override;
+    std::optional<ProcessId> StartCapturingOutput(const std::vector<std::string>& argv, int& output) override;
     bool IsRunning(ProcessId id) override;
     std::optional<int> ExitStatus(ProcessId id) override;
     bool Wait(ProcessId id, int timeoutMs) override;
@@ -50,6 +51,7 @@ public:
     bool WaitAll(int timeoutMs);
 
 private:
+    std::optional<ProcessId> StartWith(const std::vector<std::string>& argv, int outputFd);
     Record* Find(ProcessId id);
     void Poll(Record& r, bool block);
 

@@ -86,6 +86,43 @@ TEST(PosixProcessRunner, ReportsExitStatusAndAProgramThatCannotStart) {
     EXPECT_FALSE(runner.Start({noInterpreter})) << "exec fails: reported as not started";
 }
 
+std::string ReadAll(int fd) {
+    std::string out;
+    char buf[256];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    return out;
+}
+
+TEST(PosixProcessRunner, CapturedOutputHoldsStandardOutputAndErrorsAndEndsWithTheRun) {
+    Scratch s;
+    PosixProcessRunner runner;
+    int fd = -1;
+    // An argument with blanks, quotes and ";" reaches the program as one argument.
+    auto id = runner.StartCapturingOutput({s.Script("talk", "echo \"out $1\"; echo err >&2"), "a \"b\"; c"}, fd);
+    ASSERT_TRUE(id);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(ReadAll(fd), "out a \"b\"; c\nerr\n");
+    EXPECT_TRUE(runner.Wait(*id, 10000));
+
+    // A run ended from here closes the pipe too: the reader is never left waiting.
+    auto sleeper = runner.StartCapturingOutput({s.Script("sleeper", "echo started; exec sleep 60")}, fd);
+    ASSERT_TRUE(sleeper);
+    std::string got;
+    std::thread reader([&] { got = ReadAll(fd); });
+    std::this_thread::sleep_for(100ms);
+    runner.Terminate(*sleeper);
+    reader.join();
+    EXPECT_EQ(got, "started\n");
+
+    EXPECT_FALSE(runner.StartCapturingOutput({(s.path / "missing").string()}, fd));
+    EXPECT_EQ(fd, -1);
+}
+
 TEST(PosixProcessRunner, TerminateKillsAProgramThatIgnoresTermWithItsChildren) {
     Scratch s;
     PosixProcessRunner runner;
