@@ -99,7 +99,9 @@ bool CKadoHanZiApp::Start(std::atomic<int>& flag, Work work) {
 void CKadoHanZiApp::RunPreparationJob() {
     // An unknown JobKind does nothing; the flag is still set so waiting stages move on.
     auto it = preparationWork_.find(JobKind);
-    if (it != preparationWork_.end() && it->second) it->second();
+    if (it == preparationWork_.end() || !it->second) return;
+    ReferenceStore::Batch batch(store_);
+    it->second();
 }
 
 bool CKadoHanZiApp::StartPreparationJob() { return Start(JobDone, [this] { RunPreparationJob(); }); }

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string_view>
 
 #include "text/Trim.h"
 
@@ -21,9 +23,27 @@ bool LoadLineList(const std::string& path, std::vector<std::string>& lines, std:
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail(nullptr);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(Trim(line));
+    // Read whole and cut in place: the character records alone are 47,000 lines.
+    std::string bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.read(bytes.data(), size);
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    } else if (size < 0) {  // not a seekable file: read it as a stream
+        in.clear();
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) return fail("read error");
+    const std::string_view all(bytes);
+    for (size_t from = 0; from < all.size();) {
+        size_t end = all.find('\n', from);
+        if (end == std::string_view::npos) end = all.size();
+        lines.push_back(Trim(all.substr(from, end - from)));
+        from = end + 1;
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 
@@ -40,6 +41,24 @@ struct LengthKey {
     }
 };
 
+/// Orders the words and pinyins longest first, ties in stored order, by their `ilength` keys.
+template <class Key>
+void PutLongestFirst(const std::vector<Key>& lengths, ReferenceLists& lists) {
+    auto longerFirst = [&](size_t a, size_t b) { return lengths[b] < lengths[a]; };
+    std::vector<size_t> order(lengths.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    if (std::is_sorted(order.begin(), order.end(), longerFirst)) return;
+    std::stable_sort(order.begin(), order.end(), longerFirst);
+    auto permute = [&](std::vector<std::string>& list) {
+        std::vector<std::string> sorted;
+        sorted.reserve(list.size());
+        for (size_t i : order) sorted.push_back(std::move(list[i]));
+        list.swap(sorted);
+    };
+    permute(lists.PhraseWords);
+    permute(lists.PhrasePinyins);
+}
+
 /// The dictionary words, longest first. The rows are read in stored order and put longest
 /// first here, ties kept in stored order as SQLite's sort keeps them: a sort inside SQLite
 /// needs temporary space once the rows outgrow its cache, and a full temporary folder then
@@ -61,29 +80,40 @@ bool LoadPhrases(const PathTable& paths, ReferenceLists& lists, std::string& err
         } else {
             const std::string sql = "select " + QuotedName(header->cells[0]) + ", " + QuotedName(header->cells[1]) +
                                     ", ilength from tablename;";
-            std::vector<LengthKey> lengths;
+            // The lengths are whole numbers in every store the generator writes; the full sort
+            // keys are kept only once a row holds something else.
+            std::vector<double> numbers;
+            std::vector<LengthKey> keys;
+            // The largest row id is the row count of a table never deleted from, and costs no
+            // scan; it only sizes the lists, so a wrong guess merely costs a reallocation.
+            if (auto last = db->QueryTable("select max(rowid) from tablename;"); last && last->rows == 1) {
+                const size_t rows = static_cast<size_t>(std::clamp(std::atoll(last->Cell(1, 0).c_str()), 0LL, 1LL << 22));
+                lists.PhraseWords.reserve(rows);
+                lists.PhrasePinyins.reserve(rows);
+                numbers.reserve(rows);
+            }
             ok = db->ForEachRow(sql, {}, [&](const RowView& row) {
                 lists.PhraseWords.emplace_back(row.Text(0));
                 std::string pinyin(row.Text(1));
                 std::erase(pinyin, '[');
                 std::erase(pinyin, ']');
                 lists.PhrasePinyins.push_back(std::move(pinyin));
-                lengths.push_back(LengthKey::Of(row, 2));
+                const int type = row.Type(2);
+                if (keys.empty() && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) {
+                    numbers.push_back(row.Number(2));
+                    return;
+                }
+                if (keys.empty()) {
+                    keys.reserve(numbers.size() + 1);
+                    for (double n : numbers) keys.push_back(LengthKey{1, n, {}});
+                    numbers = {};
+                }
+                keys.push_back(LengthKey::Of(row, 2));
             });
             if (!ok) error = db->LastError();
-            auto longerFirst = [&](size_t a, size_t b) { return lengths[b] < lengths[a]; };
-            std::vector<size_t> order(lengths.size());
-            std::iota(order.begin(), order.end(), size_t{0});
-            if (ok && !std::is_sorted(order.begin(), order.end(), longerFirst)) {
-                std::stable_sort(order.begin(), order.end(), longerFirst);
-                auto permute = [&](std::vector<std::string>& list) {
-                    std::vector<std::string> sorted;
-                    sorted.reserve(list.size());
-                    for (size_t i : order) sorted.push_back(std::move(list[i]));
-                    list.swap(sorted);
-                };
-                permute(lists.PhraseWords);
-                permute(lists.PhrasePinyins);
+            if (ok) {
+                if (keys.empty()) PutLongestFirst(numbers, lists);
+                else PutLongestFirst(keys, lists);
             }
         }
     }

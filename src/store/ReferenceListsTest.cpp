@@ -84,6 +84,29 @@ TEST(ReferenceLists, WordsComeLongestFirstWithTiesInStoredOrderAsSqliteSortsThem
     }
 }
 
+// A store edited by hand may hold lengths that are no whole numbers: they sort as SQLite
+// sorts mixed values (NULL, then numbers, then text), wherever in the table they first come.
+TEST(ReferenceLists, LengthsOfMixedTypesSortAsSqliteSortsThem) {
+    for (const char* odd : {"NULL", "'4'", "2.5", "'x'"}) {
+        for (int at : {0, 7, 19}) {
+            FixtureFolder f;
+            std::string sql =
+                "create table tablename(strkeyword text, strpinyin text, strexplain text, ilength);begin;";
+            for (int i = 0; i < 20; ++i)
+                sql += "insert into tablename values('w" + std::to_string(i) + "','p','e'," +
+                       (i == at || i == 12 ? std::string(odd) : std::to_string(2 * (1 + i % 3))) + ");";
+            f.ExecSql("AppData/Common/HanZiCiZu.data", sql + "commit;");
+            ReferenceLists lists;
+            LoadReferenceLists(PathTable(f.Path()), lists);
+            auto db = Database::Open(f.Abs("AppData/Common/HanZiCiZu.data"), OpenMode::ReadWrite);
+            auto sorted = db->QueryTable("select strkeyword from tablename order by ilength desc;");
+            ASSERT_TRUE(sorted);
+            std::vector<std::string> expected(sorted->cells.begin() + 1, sorted->cells.end());
+            EXPECT_EQ(lists.PhraseWords, expected) << odd << " at row " << at;
+        }
+    }
+}
+
 /// Loads the lists in a process that cannot write more than 4 KB to any file, then exits 0
 /// when all `words` arrived.
 [[noreturn]] void LoadWithNoRoomForFiles(const std::string& folder, size_t words) {

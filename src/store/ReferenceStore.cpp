@@ -25,9 +25,28 @@ std::string Bound(std::string_view sqlTemplate, std::string_view quotedPlacehold
 
 }  // namespace
 
+ReferenceStore::ReferenceStore(const PathTable& paths) : paths_(paths) {}
+
+ReferenceStore::~ReferenceStore() = default;
+
+ReferenceStore::Batch::Batch(ReferenceStore& store) : store_(store) {
+    std::lock_guard lock(store_.mutex_);
+    ++store_.batches_;
+}
+
+ReferenceStore::Batch::~Batch() {
+    std::lock_guard lock(store_.mutex_);
+    if (--store_.batches_ == 0) store_.kept_.clear();
+}
+
 bool ReferenceStore::WriteBlob(PathId store, std::string_view key, const std::string& outputPath) {
-    auto db = Database::Open(paths_.Get(store), OpenMode::ReadWrite);
-    return db && WriteBlob(*db, key, outputPath);
+    if (batches_ == 0) {
+        auto db = Database::Open(paths_.Get(store), OpenMode::ReadWrite);
+        return db && WriteBlob(*db, key, outputPath);
+    }
+    std::unique_ptr<Database>& kept = kept_[store];
+    if (!kept) kept = Database::Open(paths_.Get(store), OpenMode::ReadWrite);
+    return kept && WriteBlob(*kept, key, outputPath);
 }
 
 bool ReferenceStore::WriteBlob(Database& db, std::string_view key, const std::string& outputPath) {

@@ -5,6 +5,8 @@
 ///
 /// Failures give the operation's empty result (false, 0, empty text or list); this layer
 /// shows no messages.
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -23,7 +25,24 @@ struct PhraseEntry {
 
 class ReferenceStore {
 public:
-    explicit ReferenceStore(const PathTable& paths) : paths_(paths) {}
+    explicit ReferenceStore(const PathTable& paths);
+    ~ReferenceStore();
+
+    /// While a batch is open, the image, stroke and movie stores an operation opened stay
+    /// open for the next one, and close when the batch ends: a worksheet job takes a hundred
+    /// images from two stores, and opening a store costs more than taking one image.
+    ///
+    ///   { ReferenceStore::Batch batch(store); for (…) store.ExtractPngImage(…); }
+    class Batch {
+    public:
+        explicit Batch(ReferenceStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ReferenceStore& store_;
+    };
 
     /// Writes the image of `key` from the store of `imageKind` to `outputPath`; an existing
     /// output file is deleted first, so a missing key leaves no file. True when written.
@@ -59,6 +78,8 @@ private:
 
     const PathTable& paths_;
     std::mutex mutex_;
+    int batches_ = 0;                                  ///< open batches
+    std::map<PathId, std::unique_ptr<Database>> kept_;  ///< stores kept open by them
 };
 
 }  // namespace szt

@@ -71,6 +71,27 @@ TEST_F(ReferenceStoreTest, ManyImagesOfOneKindAreWrittenFromOneOpenStore) {
     EXPECT_FALSE(requests[0].written);
 }
 
+// A batch keeps the stores it used open, and lets go of them when it ends: a store replaced
+// afterwards is read anew.
+TEST_F(ReferenceStoreTest, ABatchGivesTheSameImagesAndClosesItsStoresWhenItEnds) {
+    {
+        ReferenceStore::Batch batch(store);
+        EXPECT_TRUE(store.ExtractPngImage(gbk("chūn"), out, 1));
+        EXPECT_EQ(ReadFile(out), "PNG-chun");
+        EXPECT_TRUE(store.ExtractPngImage(gbk("春"), out, 2));
+        EXPECT_EQ(ReadFile(out), "GRAY-chun");
+        EXPECT_TRUE(store.ExtractPngImage(gbk("tiān"), out, 1));
+        EXPECT_EQ(ReadFile(out), "PNG-tian-2");
+        EXPECT_FALSE(store.ExtractPngImage(gbk("夏"), out, 1));
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+    std::filesystem::remove(f.Abs("AppData/Common/PinYinPng.data"));
+    f.WriteBlobStore("AppData/Common/PinYinPng.data", {{"chūn", "PNG-chun-new"}});
+    ReferenceStore::Batch next(store);
+    EXPECT_TRUE(store.ExtractPngImage(gbk("chūn"), out, 1));
+    EXPECT_EQ(ReadFile(out), "PNG-chun-new");
+}
+
 TEST_F(ReferenceStoreTest, StrokeImageAndGifKeepAnOlderFileWhenTheKeyIsMissing) {
     { std::ofstream(out) << "older"; }
     EXPECT_FALSE(store.ExtractStrokeImage(gbk("夏"), out));

@@ -7,8 +7,53 @@
 
 namespace szt {
 
+uint32_t PhraseIndex::Hash(std::string_view key) {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a, then a multiplicative mix for the top bits
+    for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+    return static_cast<uint32_t>((h * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
+int32_t PhraseIndex::Lookup(std::string_view key) const {
+    if (slots_.empty() || key.empty()) return kAbsent;
+    const uint32_t hash = Hash(key);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.length == 0) return kAbsent;
+        if (s.hash == hash && s.length == key.size() && arena_.compare(s.offset, s.length, key) == 0) return s.value;
+    }
+}
+
+PhraseIndex::Slot& PhraseIndex::Insert(std::string_view key, uint32_t offset) {
+    if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
+    const uint32_t hash = Hash(key);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.length == 0) {
+            s = Slot{offset, static_cast<uint32_t>(key.size()), hash, kAbsent};
+            ++used_;
+            return s;
+        }
+        if (s.hash == hash && s.length == key.size() && arena_.compare(s.offset, s.length, key) == 0) return s;
+    }
+}
+
+void PhraseIndex::Grow() {
+    std::vector<Slot> old(std::max<size_t>(slots_.size() * 2, 1024));
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (const Slot& s : old) {
+        if (s.length == 0) continue;
+        size_t i = s.hash & mask;
+        while (slots_[i].length != 0) i = (i + 1) & mask;
+        slots_[i] = s;
+    }
+}
+
 void PhraseIndex::Build(const std::vector<std::string>& words) {
-    map_.clear();
+    slots_.clear();
+    used_ = 0;
     nextSame_.assign(words.size(), -1);
     maskWords_.clear();
     wordCount_ = words.size();
@@ -25,7 +70,11 @@ void PhraseIndex::Build(const std::vector<std::string>& words) {
         offsets[i] = arena_.size();
         arena_ += words[i];
     }
-    map_.reserve(words.size() * 2);
+    // Every word is a key, and about half as many prefixes again (the dictionary: 121,000
+    // words, 175,000 keys); growing stays rare.
+    size_t capacity = 1024;
+    while (capacity < words.size() * 2) capacity *= 2;
+    slots_.assign(capacity, Slot{});
     std::vector<int32_t> lastSame(words.size(), -1);
     for (size_t i = 0; i < words.size(); ++i) {
         std::string_view w(arena_.data() + offsets[i], words[i].size());
@@ -37,13 +86,14 @@ void PhraseIndex::Build(const std::vector<std::string>& words) {
             wordChars_.set(CharacterKey(w, pos, n));
             if (n == 1) everyWordIsCandidate_ = true;
             pos += n;
-            auto [it, inserted] = map_.try_emplace(w.substr(0, pos), kPrefixOnly);
+            Slot& slot = Insert(w.substr(0, pos), static_cast<uint32_t>(offsets[i]));
+            if (slot.value == kAbsent) slot.value = kPrefixOnly;
             if (pos == w.size()) {
-                if (it->second == kPrefixOnly) {
-                    it->second = static_cast<int32_t>(i);
+                if (slot.value == kPrefixOnly) {
+                    slot.value = static_cast<int32_t>(i);
                     lastSame[i] = static_cast<int32_t>(i);
                 } else {
-                    int32_t first = it->second;
+                    int32_t first = slot.value;
                     int32_t last = lastSame[static_cast<size_t>(first)];
                     nextSame_[static_cast<size_t>(last)] = static_cast<int32_t>(i);
                     lastSame[static_cast<size_t>(first)] = static_cast<int32_t>(i);

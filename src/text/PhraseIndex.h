@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace szt {
@@ -43,8 +42,28 @@ public:
 
 private:
     static constexpr int32_t kPrefixOnly = -1;
-    std::string arena_;                                  ///< all words, back to back
-    std::unordered_map<std::string_view, int32_t> map_;  ///< word or prefix → first word index
+    static constexpr int32_t kAbsent = -2;
+
+    /// One key of the table: a word or a prefix, as a span of the arena. The table is open
+    /// addressing over one array, so building it allocates a handful of times and dropping
+    /// it is one free: the dictionary's quarter of a million keys made a node-based map the
+    /// largest part of loading the lists and of ending the program.
+    struct Slot {
+        uint32_t offset = 0;
+        uint32_t length = 0;  ///< 0: the slot is free (no key is empty)
+        uint32_t hash = 0;
+        int32_t value = kAbsent;
+    };
+    static uint32_t Hash(std::string_view key);
+    /// The value of `key`: a first word index, kPrefixOnly, or kAbsent.
+    int32_t Lookup(std::string_view key) const;
+    /// The slot of `key`, newly taken (value kAbsent) when the key was not there yet.
+    Slot& Insert(std::string_view key, uint32_t offset);
+    void Grow();
+
+    std::string arena_;         ///< all words, back to back
+    std::vector<Slot> slots_;   ///< word or prefix → first word index; a power of two long
+    size_t used_ = 0;
     std::vector<int32_t> nextSame_;                      ///< next index of the same word, or -1
     std::vector<size_t> maskWords_;
     size_t wordCount_ = 0;
@@ -64,9 +83,9 @@ void PhraseIndex::ForEachWordAt(std::string_view text, size_t pos, F onWord) con
     size_t end = pos;
     while (end < text.size()) {
         end += GbkCharLength(text, end);
-        auto it = map_.find(text.substr(pos, end - pos));
-        if (it == map_.end()) return;
-        for (int32_t i = it->second; i >= 0; i = nextSame_[static_cast<size_t>(i)]) onWord(static_cast<size_t>(i));
+        const int32_t first = Lookup(text.substr(pos, end - pos));
+        if (first == kAbsent) return;
+        for (int32_t i = first; i >= 0; i = nextSame_[static_cast<size_t>(i)]) onWord(static_cast<size_t>(i));
     }
 }
 
