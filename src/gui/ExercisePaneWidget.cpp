@@ -43,14 +43,24 @@ void ExercisePaneWidget::childEvent(QChildEvent* event) {
     QWidget::childEvent(event);
 }
 
+int KeypadDigit(int key, Qt::KeyboardModifiers modifiers) {
+    if (!(modifiers & Qt::KeypadModifier)) return -1;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return key - Qt::Key_0;
+    static constexpr std::pair<int, int> kNumLockOff[] = {
+        {Qt::Key_Insert, 0}, {Qt::Key_End, 1},  {Qt::Key_Down, 2},  {Qt::Key_PageDown, 3}, {Qt::Key_Left, 4},
+        {Qt::Key_Clear, 5},  {Qt::Key_Right, 6}, {Qt::Key_Home, 7}, {Qt::Key_Up, 8},       {Qt::Key_PageUp, 9}};
+    for (const auto& [k, digit] : kNumLockOff)
+        if (key == k) return digit;
+    return -1;
+}
+
 bool ExercisePaneWidget::Key(QKeyEvent* event) {
     if (!input_.onKey) return false;
-    const bool keypad = event->modifiers() & Qt::KeypadModifier;
     ExerciseKey key;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key.kind = ExerciseKey::Enter;
+    if (const int digit = KeypadDigit(event->key(), event->modifiers()); digit >= 0) key = ExerciseKey::Digit(digit);
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key.kind = ExerciseKey::Enter;
     else if (event->key() == Qt::Key_F1) key.kind = ExerciseKey::F1;
     else if (event->key() == Qt::Key_Down) key.kind = ExerciseKey::Down;
-    else if (keypad && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) key = ExerciseKey::Digit(event->key() - Qt::Key_0);
     else return false;
     input_.onKey(key);
     return true;

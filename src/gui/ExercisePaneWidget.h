@@ -20,6 +20,11 @@ struct ExerciseLayout {
 };
 ExerciseLayout LayOutExercise(int width, int height);
 
+/// The digit of a numeric-keypad key, or -1. With Num Lock off the keypad sends Home, Up,
+/// PageUp … Insert instead of its digits; they count as the digits, so stroke codes can be
+/// typed whatever the Num Lock state.
+int KeypadDigit(int key, Qt::KeyboardModifiers modifiers);
+
 class ExercisePaneWidget : public QWidget {
 public:
     /// `input` is where keys and strokes go; it must outlive this widget.

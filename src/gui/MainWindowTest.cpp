@@ -156,6 +156,23 @@ TEST_F(MainWindowTest, ClosingEndsTheConverterAndEmptiesTheImageFolders) {
     EXPECT_TRUE(std::filesystem::is_directory(f.Abs("AppData/Resource/Test/png/red")));
 }
 
+TEST(ExerciseKeysTest, KeypadKeysAreDigitsWhateverTheNumLockState) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int digit;
+    } cases[] = {
+        {Qt::Key_8, Qt::KeypadModifier, 8},     {Qt::Key_0, Qt::KeypadModifier, 0},
+        {Qt::Key_Up, Qt::KeypadModifier, 8},    {Qt::Key_Down, Qt::KeypadModifier, 2},
+        {Qt::Key_Clear, Qt::KeypadModifier, 5}, {Qt::Key_Insert, Qt::KeypadModifier, 0},
+        {Qt::Key_PageUp, Qt::KeypadModifier, 9},
+        {Qt::Key_8, Qt::NoModifier, -1},        // the top row is not the keypad
+        {Qt::Key_Down, Qt::NoModifier, -1},     // the arrow key: the next question
+        {Qt::Key_Enter, Qt::KeypadModifier, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KeypadDigit(c.key, c.modifiers), c.digit) << c.key;
+}
+
 TEST(BrowserHostTest, ClickAnswerLinkReachesItsHandlerAndThePageStays) {
     QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("TestQuestion.html"));
