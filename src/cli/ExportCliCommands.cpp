@@ -2,7 +2,6 @@
 // desktop program. The timer host's clock follows real time here, because the converter is
 // a real process whose progress the stages watch.
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "cli/CliCommands.h"
+#include "cli/CommandArguments.h"
 #include "cli/UnsettledReport.h"
 #include "shell/CommandIds.h"
 #include "text/Annotation.h"
@@ -54,46 +54,38 @@ struct ExportOptions {
 };
 
 bool ParseExportOptions(CliContext& c, ExportOptions& o, std::string& error) {
-    const auto& a = c.options.arguments;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto value = [&](std::string& into) {
-            if (i + 1 >= a.size()) return error = a[i] + " needs a value", false;
-            into = a[++i];
-            return true;
-        };
-        std::string kind;
-        if (a[i] == "--sheet") {
-            if (!value(kind)) return false;
+    CommandArguments args(c.options.arguments);
+    auto failed = [&] { return error = args.Error(), false; };
+    while (args.Next()) {
+        if (args.Is("--sheet")) {
+            std::string kind;
+            if (!args.Value(kind)) return failed();
             for (const auto& k : kSheetKinds)
                 if (kind == k.name) o.kind = &k;
             if (!o.kind) return error = "unknown sheet kind: " + kind, false;
-        } else if (a[i] == "--title") {
-            if (!value(o.title)) return false;
+        } else if (args.Is("--title")) {
+            if (!args.Value(o.title)) return failed();
             o.titleGiven = true;
-        } else if (a[i] == "--marks") {
-            if (!value(o.marksFile)) return false;
-        } else if (a[i] == "--annotated") {
-            if (!value(o.annotatedFile)) return false;
-        } else if (a[i] == "--wait") {
-            std::string seconds;
-            if (!value(seconds)) return false;
-            char* end = nullptr;
-            long n = std::strtol(seconds.c_str(), &end, 10);
-            if (seconds.empty() || *end != '\0' || n < 0 || n > 86400)
-                return error = "--wait needs a number of seconds", false;
-            o.waitSeconds = static_cast<int>(n);
-        } else if (a[i] == "--ignore-polyphones") {
+        } else if (args.Is("--marks")) {
+            if (!args.Value(o.marksFile)) return failed();
+        } else if (args.Is("--annotated")) {
+            if (!args.Value(o.annotatedFile)) return failed();
+        } else if (args.Is("--wait")) {
+            long seconds = 0;
+            if (!args.Number(0, 86400, "--wait needs a number of seconds", seconds)) return failed();
+            o.waitSeconds = static_cast<int>(seconds);
+        } else if (args.Is("--ignore-polyphones")) {
             o.ignorePolyphones = true;
-        } else if (a[i] == "--accept-suggestions") {
+        } else if (args.Is("--accept-suggestions")) {
             o.acceptSuggestions = true;
-        } else if (a[i] == "--stroke-pictures") {
+        } else if (args.Is("--stroke-pictures")) {
             o.strokePictures = true;
-        } else if (a[i] == "--as-is") {
+        } else if (args.Is("--as-is")) {
             o.asIs = true;
-        } else if (a[i].rfind("--", 0) == 0) {
-            return error = "unknown option: " + a[i], false;
+        } else if (args.IsOption()) {
+            return error = "unknown option: " + args.Current(), false;
         } else if (o.lessonFile.empty()) {
-            o.lessonFile = a[i];
+            o.lessonFile = args.Current();
         } else {
             return error = "more than one LESSON", false;
         }

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/CliCommands.h"
+#include "cli/CommandArguments.h"
 #include "platform/StrokeMovie.h"
 #include "platform/qt/MovieStrip.h"
 #include "study/StrokeFrames.h"
@@ -39,26 +40,18 @@ int Strokes(CliContext& c) {
 }
 
 int StrokeFrames(CliContext& c) {
-    const auto& a = c.options.arguments;
+    CommandArguments args(c.options.arguments);
     std::string character, out;
-    int side = kDefaultFrameSide;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == "--out" || a[i] == "--size") {
-            if (i + 1 >= a.size()) return c.UsageError(a[i] + " needs a value");
-            if (a[i] == "--out") {
-                out = a[++i];
-            } else {
-                try {
-                    side = std::stoi(a[++i]);
-                } catch (const std::exception&) {
-                    side = 0;
-                }
-                if (side < 16 || side > 2000) return c.UsageError("--size takes 16 to 2000 pixels");
-            }
-        } else if (a[i].rfind("--", 0) == 0 || !character.empty()) {
-            return c.UsageError("unexpected argument: " + a[i]);
+    long side = kDefaultFrameSide;
+    while (args.Next()) {
+        if (args.Is("--out")) {
+            if (!args.Value(out)) return c.UsageError(args.Error());
+        } else if (args.Is("--size")) {
+            if (!args.Number(16, 2000, "--size takes 16 to 2000 pixels", side)) return c.UsageError(args.Error());
+        } else if (args.IsOption() || !character.empty()) {
+            return c.UsageError("unexpected argument: " + args.Current());
         } else {
-            character = a[i];
+            character = args.Current();
         }
     }
     if (character.empty() || out.empty()) return c.UsageError("needs a CHAR and --out FILE.png");
@@ -78,7 +71,7 @@ int StrokeFrames(CliContext& c) {
     const int count = static_cast<int>(movie->strokes.size());
     std::vector<MovieClipColors> frames;
     for (int k = 0; k < count; ++k) frames.push_back(StrokeFrameColors(count, k, current));
-    const QImage strip = PaintMovieStrip(MoviePicture(*movie), frames, side);
+    const QImage strip = PaintMovieStrip(MoviePicture(*movie), frames, static_cast<int>(side));
     if (!strip.save(QString::fromStdString(out), "PNG")) {
         c.err << "shizitie-cli: cannot write " << out << "\n";
         return 1;

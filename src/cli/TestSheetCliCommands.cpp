@@ -1,13 +1,13 @@
 // test-sheet: a printed multiple-choice test over a lesson's characters and its answer key,
 // converted to PDF by the program's converter.
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <set>
 #include <thread>
 
 #include "cli/CliCommands.h"
+#include "cli/CommandArguments.h"
 #include "exam/TestCandidates.h"
 #include "exam/TestGenerator.h"
 #include "exam/TestJob.h"
@@ -47,30 +47,26 @@ bool ParseSections(const std::string& list, std::set<QuestionKind>& sections, st
 }
 
 bool ParseOptions(CliContext& c, SheetOptions& o, std::string& error) {
-    const auto& a = c.options.arguments;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto value = [&](std::string& into) {
-            if (i + 1 >= a.size()) return error = a[i] + " needs a value", false;
-            into = a[++i];
-            return true;
-        };
-        std::string v;
-        if (a[i] == "--sections") {
-            if (!value(v) || !ParseSections(v, o.sections, error)) return false;
-        } else if (a[i] == "--count") {
-            if (!value(v)) return false;
-            char* end = nullptr;
-            const long n = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || n < 1 || n > kMaxTestQuestions)
-                return error = "--count needs a number from 1 to " + std::to_string(kMaxTestQuestions), false;
-            o.count = static_cast<size_t>(n);
-        } else if (a[i] == "--title") {
-            if (!value(o.title)) return false;
+    CommandArguments args(c.options.arguments);
+    auto failed = [&] { return error = args.Error(), false; };
+    while (args.Next()) {
+        if (args.Is("--sections")) {
+            std::string list;
+            if (!args.Value(list)) return failed();
+            if (!ParseSections(list, o.sections, error)) return false;
+        } else if (args.Is("--count")) {
+            long count = 0;
+            if (!args.Number(1, kMaxTestQuestions, "--count needs a number from 1 to " + std::to_string(kMaxTestQuestions),
+                             count))
+                return failed();
+            o.count = static_cast<size_t>(count);
+        } else if (args.Is("--title")) {
+            if (!args.Value(o.title)) return failed();
             o.titleGiven = true;
-        } else if (a[i].rfind("--", 0) == 0) {
-            return error = "unknown option: " + a[i], false;
+        } else if (args.IsOption()) {
+            return error = "unknown option: " + args.Current(), false;
         } else if (o.lessonFile.empty()) {
-            o.lessonFile = a[i];
+            o.lessonFile = args.Current();
         } else {
             return error = "more than one LESSON", false;
         }

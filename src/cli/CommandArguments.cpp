@@ -1,0 +1,31 @@
+#include "cli/CommandArguments.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace szt {
+
+bool CommandArguments::Value(std::string& into) {
+    if (position_ + 1 >= arguments_.size()) {
+        error_ = Current() + " needs a value";
+        return false;
+    }
+    into = arguments_[++position_];
+    return true;
+}
+
+bool CommandArguments::Number(long min, long max, const std::string& message, long& into) {
+    std::string text;
+    if (!Value(text)) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || n < min || n > max) {
+        error_ = message;
+        return false;
+    }
+    into = n;
+    return true;
+}
+
+}  // namespace szt
