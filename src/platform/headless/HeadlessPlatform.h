@@ -5,6 +5,7 @@
 
 #include "platform/PlatformServices.h"
 #include "platform/headless/FakeSpeechVoice.h"
+#include "platform/headless/FakeStrokePictureWriter.h"
 #include "platform/headless/FakeTimerHost.h"
 #include "platform/headless/FakeWaveInput.h"
 #include "platform/headless/HeadlessFileDialogs.h"
@@ -64,7 +65,8 @@ struct HeadlessPlatform {
         s.testBrowser = &testBrowser;
         s.gameBrowser = &gameBrowser;
         s.gameFoundWords = &gameFoundWords;
-        s.exercise = {&exerciseMovie, &exerciseQuestion, &exercisePalette, &strokePad, &sentenceText, &exerciseInput};
+        s.exercise = {&exerciseMovie, &exerciseQuestion, &exercisePalette, &strokePad,
+                      &sentenceText,  &exerciseInput,    &strokePictures};
         return s;
     }
 
@@ -112,6 +114,7 @@ struct HeadlessPlatform {
     HeadlessDialogWindow strokePad;
     ExerciseInput exerciseInput;
     HeadlessTextBox sentenceText;
+    FakeStrokePictureWriter strokePictures;
 };
 
 }  // namespace szt

@@ -150,19 +150,22 @@ void CHanZiExerciseDlg::EnsureStrokePictures() {
         for (const std::string& character : study_.strokeNames.Characters()) {
             if (missing.empty()) break;
             const std::vector<std::string> names = study_.strokeNames.NamesOf(character);
-            bool written = false;
-            for (size_t k = 0; k < names.size() && !missing.empty(); ++k) {
+            bool extracted = false, noMovie = false;
+            for (size_t k = 0; k < names.size() && !missing.empty() && !noMovie; ++k) {
                 const std::string name = ExerciseStrokeName(names[k]);
                 for (auto it = missing.begin(); it != missing.end(); ++it) {
                     const std::string& wanted = paletteNames[static_cast<size_t>(*it - 1)];
                     if (exact ? name != wanted : !(SameStroke(name, wanted) || SameStroke(wanted, name))) continue;
-                    if (!written && !(written = app.ExtractPngImage(character, moviePath, kStrokeMovieKind))) break;
+                    // The movie is taken out once a stroke of the character is wanted.
+                    if (!extracted && !(extracted = app.ExtractPngImage(character, moviePath, kStrokeMovieKind))) {
+                        noMovie = true;
+                        break;
+                    }
                     if (views_.pictures->WriteStrokePicture(moviePath, static_cast<int>(k), PicturePath(*it), 96)) {
                         missing.erase(it);
                         break;
                     }
                 }
-                if (!written) break;
             }
         }
     }
@@ -172,7 +175,12 @@ void CHanZiExerciseDlg::EnsureStrokePictures() {
 void CHanZiExerciseDlg::ShowStrokePalette() {
     EnsureStrokePictures();
     const std::string page = frame_.App().Paths().Get(PathId::ComponentClickPage);
-    if (WritePage(page, StrokePalettePage(views_.palette->ViewWidth()))) palette_.ShowPage(page);
+    // A stroke that no character of the store has keeps no picture: it is left out rather
+    // than shown as a broken image (no question can ask for it either).
+    std::vector<int> pictures;
+    for (int n = 1; n <= kPaletteStrokes; ++n)
+        if (std::filesystem::exists(PicturePath(n))) pictures.push_back(n);
+    if (WritePage(page, StrokePalettePage(views_.palette->ViewWidth(), pictures))) palette_.ShowPage(page);
 }
 
 void CHanZiExerciseDlg::FocusWindow() {

@@ -29,9 +29,10 @@ protected:
         std::filesystem::remove(f.Abs("AppData/Common/SWF.data"));
         f.WriteBytes("AppData/Common/png/GrayBlankMiZiGe.png", "PNG-grey-grid");
         f.WriteBlobStore("AppData/Common/SWF.data", {{"永", StrokeMovieText(5)}, {"明", StrokeMovieText(8)},
-                                                     {"三", StrokeMovieText(3)}});
-        f.WriteLines("AppData/Common/HanZiBiHuaName.data",
-                     {"永", "点 横折钩 横撇 撇 捺", "明", "竖 横折 横 横 撇 横折钩 横 横", "三", "横 横 横"});
+                                                     {"三", StrokeMovieText(3)}, {"山", StrokeMovieText(3)}});
+        f.WriteLines("AppData/Common/HanZiBiHuaName.data", {"永", "点 横折钩 横撇 撇 捺", "明",
+                                                            "竖 横折 横 横 撇 横折钩 横 横", "三", "横 横 横", "山",
+                                                            "竖 竖折 竖"});
         f.WriteLines("AppData/Common/HanZiForm.data", {"明", "日,月", "[1-4][5-8]"});
         f.WriteLines("AppData/Common/HanZiSimilarWords.data", {"目 自 白 日", "用 月 甩"});
         app.LoadReferenceLists();
@@ -94,9 +95,16 @@ TEST_F(ExerciseTest, WholeCharacterByTypedCodesWithOneWrongCode) {
     EXPECT_EQ(platform.exerciseQuestion.Current(), app.Paths().Get(PathId::QuestionPage));
     EXPECT_EQ(platform.exercisePalette.Current(), app.Paths().Get(PathId::ComponentClickPage));
     const std::string palette = ReadFile(app.Paths().Get(PathId::ComponentClickPage));
-    EXPECT_NE(palette.find(R"(<a href="clickbihua:28"><img src=".\png\bihua\28.png" width=16px height=16px /></a>)"),
+    // The palette pictures come from the characters' movies: 竖折 (9) is the second stroke of
+    // 山, whose first, 竖, 明 gave already. No character has a 横折折折钩 (28): it is left out,
+    // not shown as a broken picture.
+    EXPECT_NE(palette.find(R"(<a href="clickbihua:9"><img src=".\png\bihua\9.png" width=16px height=16px /></a>)"),
               std::string::npos)
         << palette;
+    EXPECT_EQ(palette.find("clickbihua:28"), std::string::npos);
+    bool fromShan = false;
+    for (const auto& w : platform.strokePictures.written) fromShan = fromShan || (w.picture == "9.png" && w.stroke == 1);
+    EXPECT_TRUE(fromShan);
     ASSERT_TRUE(platform.exerciseMovie.Movie());
     EXPECT_EQ(platform.exerciseMovie.Movie()->strokes.size(), 5u);
 

@@ -43,10 +43,11 @@ constexpr const char* kPaletteEnd = "</body>\n</html>\n";
 
 int PalettePictureSize(int width, int perRow) { return std::max(16, (width - 120) / perRow); }
 
-std::string StrokePalettePage(int width) {
+std::string StrokePalettePage(int width, const std::vector<int>& pictures) {
     std::string page = PaletteHead();
     const int size = PalettePictureSize(width, 7);
-    for (int n = 1; n <= kPaletteStrokes; ++n) page += PictureLine(kStrokeLine, n, size);
+    for (int n : pictures)
+        if (n >= 1 && n <= kPaletteStrokes) page += PictureLine(kStrokeLine, n, size);
     return page + kPaletteEnd;
 }
 

@@ -12,8 +12,8 @@ namespace szt {
 /// below 16 pixels, so a palette not yet laid out still shows its pictures.
 int PalettePictureSize(int width, int perRow);
 
-/// The stroke palette page: pictures 1–28 in `clickbihua:` links.
-std::string StrokePalettePage(int width);
+/// The stroke palette page: the given pictures of 1–28 in `clickbihua:` links.
+std::string StrokePalettePage(int width, const std::vector<int>& pictures);
 /// The component palette page: each picture of `pictures` in a `clickcommonpart:` link,
 /// from png\common for 101–999 and from png\temp from 1000 up; other numbers are left out.
 std::string ComponentPalettePage(const std::vector<int>& pictures, int width);
