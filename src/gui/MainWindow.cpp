@@ -20,6 +20,7 @@
 #include "platform/audio/PulsePlayback.h"
 #include "platform/qt/QtCompositing.h"
 #include "platform/speech/EspeakVoice.h"
+#include "platform/speech/PocketsphinxRecognizer.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTimerHost.h"
 #include "shell/CommandTable.h"
@@ -85,6 +86,14 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
         microphone_ = std::make_unique<PulseCapture>();
         options_.waveInput = microphone_.get();
     }
+    if (!options_.speechInput) {
+        speechInput_ = std::make_unique<PulseCapture>("shizitie-answers");
+        options_.speechInput = speechInput_.get();
+    }
+    if (!options_.recognizer && PocketsphinxRecognizer::Available()) {
+        recognizer_ = std::make_unique<PocketsphinxRecognizer>();
+        options_.recognizer = recognizer_.get();
+    }
     if (!options_.fileDialogs) {
         fileDialogs_ = std::make_unique<QtFileDialogs>(this);
         options_.fileDialogs = fileDialogs_.get();
@@ -131,6 +140,9 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.voice = options_.voice;
     services.voiceThreads = true;
     services.waveInput = options_.waveInput;
+    services.speechInput = options_.speechInput;
+    services.recognizer = options_.recognizer;
+    services.englishDictionary = PocketsphinxRecognizer::DefaultEnglishDictionary();
     services.fileDialogs = options_.fileDialogs;
     services.dictionary = miniHtml_.get();
     services.testBrowser = &testPane_->Browser();

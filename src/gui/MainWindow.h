@@ -28,6 +28,7 @@
 #include "gui/WorkspaceWidget.h"
 #include "platform/AudioOutput.h"
 #include "platform/DesktopServices.h"
+#include "platform/GrammarRecognizer.h"
 #include "platform/SpeechVoice.h"
 #include "platform/headless/PosixProcessRunner.h"
 #include "platform/qt/QtCaptionBar.h"
@@ -62,6 +63,11 @@ struct MainWindowOptions {
     SpeechVoice* voice = nullptr;
     /// The microphone; null: the sound server's default input.
     WaveInput* waveInput = nullptr;
+    /// The microphone for spoken answers; null: a stream of its own from the sound server.
+    WaveInput* speechInput = nullptr;
+    /// The recogniser of spoken answers; null: pocketsphinx with the installed English model,
+    /// or none when that model is not installed.
+    GrammarRecognizer* recognizer = nullptr;
     /// The file dialogs; null: Qt's.
     FileDialogs* fileDialogs = nullptr;
 };
@@ -154,6 +160,8 @@ private:
     std::unique_ptr<AudioOutput> speechSound_;
     std::unique_ptr<SpeechVoice> speechVoice_;
     std::unique_ptr<WaveInput> microphone_;
+    std::unique_ptr<WaveInput> speechInput_;
+    std::unique_ptr<GrammarRecognizer> recognizer_;
     std::unique_ptr<QtFileDialogs> fileDialogs_;
     TestPaneWidget* testPane_ = nullptr;
     GamePaneWidget* gamePane_ = nullptr;

@@ -6,6 +6,7 @@
 #include "media/Recording.h"
 #include "media/SpeechOutput.h"
 #include "media/SpeechRecognition.h"
+#include "media/SpokenAnswerListener.h"
 
 namespace szt {
 
@@ -18,6 +19,7 @@ struct MediaContext {
     CHanZiVoiceDlg voiceDlg;
     Recording recording;
     SpeechRecognition recognition;
+    SpokenAnswerListener listener;
     EnglishDialogue dialogue;
 };
 

@@ -15,6 +15,7 @@ MediaContext::MediaContext(CMainFrame& owner, bool threadedSpeech)
       recording(owner),
       recognition(owner, owner.Services().recognizer, owner.App().Paths().Get(PathId::TempFolder),
                   owner.Services().englishDictionary),
+      listener(owner, recognition, owner.Services().speechInput),
       dialogue(owner, speech,
                {owner.Services().dictationBox, owner.Services().dialogueChoices, owner.Services().dialogueAside}) {}
 
@@ -43,6 +44,8 @@ CHanZiVoiceDlg& RegisterMediaModule(CMainFrame& frame) {
     frame.SetTimerStage(Recording::kExportTimer, [media, &rec] { rec.OnExportTimer(); });
     frame.OnClosing([media, &rec] { rec.OnClosing(); });
     frame.SetTimerStage(SpeechRecognition::kResultTimer, [media] { media->recognition.OnResultTimer(); });
+    frame.SetSpoken(&media->listener);
+    frame.OnClosing([media] { media->listener.StopListening(); });
     EnglishDialogue& dialogue = media->dialogue;
     frame.SetCommandHandler(C::ID_BEGIN_DIALOGUE, [media, &dialogue] { dialogue.BeginOrEnd(); });
     frame.SetTimerStage(TimerIds::DialogueOutputPoll, [media, &dialogue] { dialogue.OnOutputTimer(); });

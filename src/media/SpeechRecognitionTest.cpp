@@ -1,4 +1,5 @@
 #include "media/SpeechRecognition.h"
+#include "media/SpokenAnswerListener.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,40 @@ TEST_F(SpeechRecognitionTest, MissingOrEmptyWordFiles) {
     EXPECT_FALSE(recognition.LoadCommandGrammar());
     EXPECT_EQ(Notice(), "语音识别读取词条失败。");
     EXPECT_EQ(recognizer.loads, 0);
+}
+
+TEST_F(SpeechRecognitionTest, TheListenerCutsTheMicrophoneIntoUtterancesForTheRecogniser) {
+    f.WriteBytes("lex.dict", "yes Y EH S\nno N OW\n");
+    SpeechRecognition withWords{frame, &recognizer, f.Path(), f.Abs("lex.dict")};
+    FakeWaveInput mic;
+    SpokenAnswerListener listener(frame, withWords, &mic);
+    mic.hasDevice = false;
+    EXPECT_FALSE(listener.Listen({"yes", "no"}));
+    EXPECT_EQ(Notice(), "找不到话筒或声音服务，语音答题无法使用。");
+    EXPECT_EQ(app.RecognitionReady, 0);
+
+    mic.hasDevice = true;
+    ASSERT_TRUE(listener.Listen({"yes", "no"}));
+    EXPECT_EQ(app.RecognitionReady, 1);
+    EXPECT_TRUE(mic.Started());
+    recognizer.next = {true, "answer1"};
+    for (int i = 0; i < 20; ++i) mic.Fill(0);       // quiet
+    for (int i = 0; i < 25; ++i) mic.Fill(0x20);    // a loud half second
+    EXPECT_EQ(recognizer.loads, 1);
+    for (int i = 0; i < 40; ++i) mic.Fill(0);       // quiet again: the utterance ends
+    withWords.OnResultTimer();
+    EXPECT_EQ(listener.TakeHeard(), std::optional<std::string>("no"));
+    EXPECT_EQ(listener.TakeHeard(), std::nullopt);
+    // An utterance that matched nothing is told once.
+    recognizer.next = {false, ""};
+    for (int i = 0; i < 25; ++i) mic.Fill(0x20);
+    for (int i = 0; i < 40; ++i) mic.Fill(0);
+    withWords.OnResultTimer();
+    EXPECT_EQ(listener.TakeHeard(), std::nullopt);
+    EXPECT_EQ(Notice(), "我没听清楚，请再说一遍。");
+    listener.StopListening();
+    EXPECT_FALSE(mic.IsOpen());
+    EXPECT_EQ(mic.Queued(), 0u) << "every buffer came back";
 }
 
 TEST(TonelessPinyinTest, MarksAndDigitsGo) {

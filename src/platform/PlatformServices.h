@@ -56,6 +56,8 @@ struct PlatformServices {
     /// fake voice of tests returns at once and runs on the caller's thread.
     bool voiceThreads = false;
     WaveInput* waveInput = nullptr;  ///< the microphone; null: no input device
+    /// The microphone again, for spoken answers (a stream of its own, 16 kHz mono); null: none.
+    WaveInput* speechInput = nullptr;
     FileDialogs* fileDialogs = nullptr;
     DictionaryWindow* dictionary = nullptr;  ///< 查字典: the lookup pages
     GrammarRecognizer* recognizer = nullptr;  ///< null: no spoken answers

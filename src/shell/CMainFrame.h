@@ -10,6 +10,7 @@
 #include "platform/PlatformServices.h"
 #include "shell/LinkCommands.h"
 #include "shell/RibbonModel.h"
+#include "shell/SpokenAnswers.h"
 
 namespace szt {
 
@@ -60,6 +61,9 @@ public:
     DictionaryLookup& Dictionary();
     RibbonModel& Ribbon() { return ribbon_; }
     const PlatformServices& Services() const { return services_; }
+    /// Spoken answers, when the voice module offers them (null otherwise).
+    SpokenAnswers* Spoken() const { return spoken_; }
+    void SetSpoken(SpokenAnswers* spoken) { spoken_ = spoken; }
 
 private:
     void DisplayTick();
@@ -74,6 +78,7 @@ private:
     std::function<void(int)> paneSwitch_;
     std::vector<Handler> closing_;
     std::unique_ptr<DictionaryLookup> dictionary_;
+    SpokenAnswers* spoken_ = nullptr;
 };
 
 }  // namespace szt

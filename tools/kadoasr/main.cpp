@@ -21,8 +21,8 @@
 #include <sstream>
 #include <string>
 
-#include "SpeechSegmenter.h"
 #include "TurnDictionary.h"
+#include "platform/audio/SpeechSegmenter.h"
 #include "platform/audio/WaveFileWriter.h"
 #include "platform/speech/PocketsphinxRecognizer.h"
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "shell/CMainFrame.h"
+#include "shell/CommandIds.h"
 #include "shell/PinyinCommands.h"
 #include "store/ComponentTable.h"
 #include "store/LineList.h"
@@ -538,6 +539,8 @@ void CHanZiExerciseDlg::Wrong(AnswerSource source, const std::string& name, bool
     if (component) app.PostNotice(1, G("您选择的部件错误！"), 3);
     else if (source == AnswerSource::Clicked) app.PostNotice(1, G("您点击的笔画错误！"), 3);
     else if (source == AnswerSource::Drawn && name.empty()) app.PostNotice(1, G("识别笔画失败！"), 3);
+    else if (source == AnswerSource::Spoken)
+        app.PostNotice(3, G("我听到您说的是：") + name + G("  。答错了！请再做一次。"), 5);
     else app.PostNotice(1, G("您写的笔画是:") + name + G("。写错了，请重写。"), 3);
     ++wrong_;
     ++characterWrong_;
@@ -658,6 +661,28 @@ void CHanZiExerciseDlg::Review() {
     }
     questionIndex_ = -1;
     NextQuestion();
+}
+
+void CHanZiExerciseDlg::ToggleSpokenAnswers() {
+    SpokenAnswers* spoken = frame_.Spoken();
+    if (spokenAnswers_) {
+        spokenAnswers_ = false;
+        if (spoken) spoken->StopListening();
+        frame_.KillTimer(ExerciseTimers::SpokenAnswer);
+    } else if (!spoken) {
+        frame_.App().PostNotice(1, G("这里没有语音识别，语音答题无法使用。"), 5);
+    } else if (spoken->Listen(PaletteStrokeNames())) {
+        spokenAnswers_ = true;
+        frame_.App().PostNotice(3, G("语音答题（试用）：请说出笔画的名称，例如“横”“竖”“撇”。中文识别还不准确。"), 5);
+        frame_.SetTimer(ExerciseTimers::SpokenAnswer, 1000);
+    }
+    frame_.Ribbon().SetChecked(CommandIds::ID_BISHUN_ASR, spokenAnswers_);
+}
+
+void CHanZiExerciseDlg::OnSpokenAnswerTimer() {
+    SpokenAnswers* spoken = frame_.Spoken();
+    if (!spoken || !spokenAnswers_) return;
+    if (std::optional<std::string> heard = spoken->TakeHeard()) AnswerStroke(*heard, AnswerSource::Spoken);
 }
 
 }  // namespace szt

@@ -44,10 +44,11 @@ inline constexpr int StrokeStep = 364210;   // 210: one step of a drawn stroke
 inline constexpr int HintClear = 364250;    // 250: the shown expected stroke fades
 inline constexpr int FinishQuestion = 364310;  // 310: the next question after a finished one
 inline constexpr int TypedReset = 364330;   // 330: digits typed after a wrong code are dropped
+inline constexpr int SpokenAnswer = 364610;  // 610: what the recogniser heard is taken as an answer
 }  // namespace ExerciseTimers
 
 /// Where a stroke answer came from: the messages and what is ignored differ.
-enum class AnswerSource { Clicked, Typed, Drawn };
+enum class AnswerSource { Clicked, Typed, Drawn, Spoken };
 
 /// The first number (0–32767) of the generator seeded with `seed`.
 int SeededRandomNumber(int64_t seed);
@@ -83,8 +84,15 @@ public:
     /// A stroke answer by name (GBK), as the three kinds of answer end up.
     void AnswerStroke(const std::string& name, AnswerSource source, const std::vector<StrokeSample>* drawn = nullptr);
 
+    /// 语音答题 (a trial): stroke names said aloud count as answers while it is on. Off again
+    /// when there is no recogniser or microphone (with a notice).
+    void ToggleSpokenAnswers();
+    bool SpokenAnswersOn() const { return spokenAnswers_; }
+
     // ---- timers ---------------------------------------------------------------------
     void OnStepTimer() { steps_.OnStepTimer(); }
+    /// Timer 610: the recogniser's result, polled.
+    void OnSpokenAnswerTimer();
     void OnHintClearTimer();
     void OnFinishTimer();
     void OnTypedResetTimer();
@@ -133,6 +141,7 @@ public:
 
 private:
     bool AskQuestion();
+    bool spokenAnswers_ = false;
     void ChooseContextWord(std::string& word);
     void WriteQuestionPage(const std::string& word);
     void LoadMovie();

@@ -317,6 +317,60 @@ TEST_F(ExerciseTest, ReviewTakesTwentyStudiedCharactersFromARandomPlace) {
     EXPECT_EQ(dlg->Character(), gbk("石"));
 }
 
+/// Hears what the test says was heard.
+class ScriptedSpokenAnswers : public SpokenAnswers {
+public:
+    bool Listen(const std::vector<std::string>& answers) override {
+        expected = answers;
+        listening = canListen;
+        return canListen;
+    }
+    void StopListening() override { listening = false; }
+    bool Listening() const override { return listening; }
+    std::optional<std::string> TakeHeard() override {
+        std::optional<std::string> h;
+        h.swap(heard);
+        return h;
+    }
+    bool canListen = true;
+    bool listening = false;
+    std::vector<std::string> expected;
+    std::optional<std::string> heard;
+};
+
+TEST_F(ExerciseTest, SpokenStrokeNamesAnswerWhileVoiceAnswersAreOn) {
+    Start(CommandIds::ID_HZEXERCISE_HANZI, {"三"});
+    // Without a recogniser: told, and the toggle stays off.
+    frame.OnCommand(CommandIds::ID_BISHUN_ASR);
+    EXPECT_FALSE(frame.Ribbon().IsChecked(CommandIds::ID_BISHUN_ASR));
+    EXPECT_NE(Notice().find("语音答题无法使用"), std::string::npos);
+
+    ScriptedSpokenAnswers spoken;
+    frame.SetSpoken(&spoken);
+    spoken.canListen = false;  // no microphone: the listener has told why
+    frame.OnCommand(CommandIds::ID_BISHUN_ASR);
+    EXPECT_FALSE(frame.Ribbon().IsChecked(CommandIds::ID_BISHUN_ASR));
+
+    spoken.canListen = true;
+    frame.OnCommand(CommandIds::ID_BISHUN_ASR);
+    EXPECT_TRUE(frame.Ribbon().IsChecked(CommandIds::ID_BISHUN_ASR));
+    EXPECT_EQ(spoken.expected, PaletteStrokeNames()) << "every stroke name can be said";
+    spoken.heard = gbk("竖");
+    platform.timers.Advance(1000);
+    EXPECT_EQ(Notice(), "我听到您说的是：竖  。答错了！请再做一次。");
+    EXPECT_EQ(dlg->WrongTotal(), 1);
+    spoken.heard = gbk("横");
+    platform.timers.Advance(1000);
+    EXPECT_EQ(dlg->CorrectTotal(), 1);
+    platform.timers.Advance(1000);
+    EXPECT_EQ(dlg->CorrectTotal(), 1) << "a heard answer counts once";
+
+    frame.OnCommand(CommandIds::ID_BISHUN_ASR);
+    EXPECT_FALSE(spoken.listening);
+    EXPECT_FALSE(frame.Ribbon().IsChecked(CommandIds::ID_BISHUN_ASR));
+    frame.SetSpoken(nullptr);
+}
+
 TEST_F(ExerciseTest, EveryExerciseCommandIsHandled) {
     frame.OnCommand(CommandIds::ID_CIZUMODE_BASIC);
     EXPECT_EQ(dlg->ContextWordMode, 1);

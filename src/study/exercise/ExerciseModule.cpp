@@ -48,9 +48,10 @@ CHanZiExerciseDlg& RegisterExerciseModule(CMainFrame& frame, std::shared_ptr<Stu
             module->dialog.ContextWordMode = mode;
             ShowWordMode(frame, mode);
         });
-    // The indicators show how answers come in; a click on one changes nothing.
+    // The indicators show how answers come in; a click on one changes nothing. 语音 switches
+    // spoken answers on and off.
     frame.SetCommandHandler(ID_BISHUN_CLICK, [] {});
-    frame.SetCommandHandler(ID_BISHUN_ASR, [] {});
+    frame.SetCommandHandler(ID_BISHUN_ASR, [module] { module->dialog.ToggleSpokenAnswers(); });
     frame.SetCommandHandler(ID_BISHUN_NUMINPUT, [] {});
     frame.SetCommandHandler(ID_BISHUN_HANDWRITING, [module, &frame] {
         CHanZiExerciseDlg& d = module->dialog;
@@ -85,6 +86,7 @@ CHanZiExerciseDlg& RegisterExerciseModule(CMainFrame& frame, std::shared_ptr<Stu
     frame.SetTimerStage(ExerciseTimers::HintClear, [module] { module->dialog.OnHintClearTimer(); });
     frame.SetTimerStage(ExerciseTimers::FinishQuestion, [module] { module->dialog.OnFinishTimer(); });
     frame.SetTimerStage(ExerciseTimers::TypedReset, [module] { module->dialog.OnTypedResetTimer(); });
+    frame.SetTimerStage(ExerciseTimers::SpokenAnswer, [module] { module->dialog.OnSpokenAnswerTimer(); });
 
     if (ExerciseInput* input = frame.Services().exercise.input) {
         // The views live as long as the frame; the module as long as its handlers.

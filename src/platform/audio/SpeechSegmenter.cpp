@@ -1,9 +1,9 @@
-#include "SpeechSegmenter.h"
+#include "platform/audio/SpeechSegmenter.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace szt::kadoasr {
+namespace szt {
 
 std::optional<std::vector<int16_t>> SpeechSegmenter::Feed(const int16_t* frame) {
     double sum = 0;
@@ -35,4 +35,4 @@ std::optional<std::vector<int16_t>> SpeechSegmenter::Feed(const int16_t* frame) 
     return done;
 }
 
-}  // namespace szt::kadoasr
+}  // namespace szt

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace szt::kadoasr {
+namespace szt {
 
 class SpeechSegmenter {
 public:
@@ -30,4 +30,4 @@ private:
     std::vector<int16_t> utterance_;
 };
 
-}  // namespace szt::kadoasr
+}  // namespace szt
