@@ -253,6 +253,13 @@ int main(int argc, char** argv) {
     if (!Grab(out + "/voice-dictation.png")) return 1;
     window.Desktop().RouteCommand(32774);
 
+    // An English dialogue (开始对话): the opening said in the log, the learner's choices
+    // beside it. Without a sound server the recogniser says it cannot listen.
+    window.Desktop().RouteCommand(32996);
+    QTest::qWait(1500);
+    if (!Grab(out + "/voice-dialogue.png")) return 1;
+    window.Desktop().RouteCommand(32996);
+
     // The learning pane: the sample lesson's characters from 提取汉字, then 学习 opens on the
     // first character's card. Its strokes come every 700 ms after the card, its components
     // light every second.
