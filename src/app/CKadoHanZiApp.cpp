@@ -36,11 +36,34 @@ bool CKadoHanZiApp::DrawFallbackCell(std::string_view key, const std::string& ou
 }
 
 LoadReport CKadoHanZiApp::LoadReferenceLists(ListSelection which) {
+    AwaitReferenceLists();  // a background load must not land over this one
     {
         std::lock_guard lock(suggesterMutex_);
         suggester_.reset();
     }
     return szt::LoadReferenceLists(paths_, Lists, which);
+}
+
+void CKadoHanZiApp::LoadReferenceListsInBackground() {
+    AwaitReferenceLists();
+    // The worker fills lists of its own: nothing the user-interface thread reads is written
+    // before AwaitReferenceLists moves them in.
+    pendingLists_ = std::async(std::launch::async, [paths = &paths_] {
+        LoadedLists loaded;
+        loaded.report = szt::LoadReferenceLists(*paths, loaded.lists);
+        return loaded;
+    });
+}
+
+void CKadoHanZiApp::AwaitReferenceLists() {
+    if (!pendingLists_.valid()) return;
+    LoadedLists loaded = pendingLists_.get();
+    {
+        std::lock_guard lock(suggesterMutex_);
+        suggester_.reset();
+    }
+    Lists = std::move(loaded.lists);
+    backgroundReport_ = std::move(loaded.report);
 }
 
 const ReadingSuggester& CKadoHanZiApp::Suggester() {

@@ -4,6 +4,7 @@
 /// and jobs reach shared state only through it.
 #include <atomic>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,15 @@ public:
     // ---- reference data -------------------------------------------------------------
     /// Loads every shared list; returns the catalogue names of what was missing.
     LoadReport LoadReferenceLists(ListSelection which = {});
+    /// Starts loading every shared list on a worker thread, so that the window can show
+    /// meanwhile; the lists stay as they are until AwaitReferenceLists puts the new ones in
+    /// place. The desktop frame awaits them before any command or timer stage runs.
+    void LoadReferenceListsInBackground();
+    /// Waits for a background load, if one was started and not yet awaited, and puts its
+    /// lists in place (user-interface thread). Returns at once otherwise.
+    void AwaitReferenceLists();
+    /// The report of the last background load, once it has been awaited.
+    const LoadReport& BackgroundLoadReport() const { return backgroundReport_; }
     ReferenceLists Lists;
     /// Suggested readings over the loaded lists; built at first use after each load.
     const ReadingSuggester& Suggester();
@@ -202,6 +212,12 @@ private:
     bool glyphsOpened_ = false;
     std::mutex suggesterMutex_;
     std::unique_ptr<ReadingSuggester> suggester_;
+    struct LoadedLists {
+        ReferenceLists lists;
+        LoadReport report;
+    };
+    std::future<LoadedLists> pendingLists_;
+    LoadReport backgroundReport_;
     NoticeBoard notices_;
     JobRunner jobs_;
     std::map<int, Work> preparationWork_;

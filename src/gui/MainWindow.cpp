@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextFrame>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <cstdlib>
@@ -192,6 +193,7 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     panes_[6]->setWidget(gamePane_);
     InstallAccelerators();
 
+    desktop_->SetLoadDataInBackground(options_.loadDataInBackground);
     desktop_->OnCreate();
     ApplyTextColors();
     QFont f(FromGbk(app_->Display.fontFace));
@@ -362,6 +364,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         OnLessonTextBoxClick(*app_, line, catalogue_->LessonBox().LineCount());
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::event(QEvent* event) {
+    // The window's backing store is drawn on an update request: once that has happened the
+    // window is on screen, and the lists loading since OnCreate are awaited.
+    const bool painting = event->type() == QEvent::UpdateRequest;
+    const bool handled = QMainWindow::event(event);
+    if (painting && !painted_) {
+        painted_ = true;
+        if (options_.firstPainted) options_.firstPainted();
+        QTimer::singleShot(0, this, [this] { desktop_->AwaitData(); });
+    }
+    return handled;
 }
 
 void MainWindow::FocusPane(int paneMode) {

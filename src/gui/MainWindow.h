@@ -70,6 +70,11 @@ struct MainWindowOptions {
     GrammarRecognizer* recognizer = nullptr;
     /// The file dialogs; null: Qt's.
     FileDialogs* fileDialogs = nullptr;
+    /// Whether the reference lists load while the window shows (else before it shows, as
+    /// the benchmark compares).
+    bool loadDataInBackground = true;
+    /// Called once the window has painted for the first time.
+    std::function<void()> firstPainted;
 };
 
 class MainWindow : public QMainWindow, public FrameWindow, public PaneHost, public PaneFocus {
@@ -130,6 +135,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildPanes();
@@ -179,6 +185,7 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<DesktopFrame> desktop_;
     RibbonWidget* ribbon_ = nullptr;
+    bool painted_ = false;
 };
 
 }  // namespace szt

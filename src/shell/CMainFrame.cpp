@@ -35,6 +35,7 @@ CMainFrame::CMainFrame(CKadoHanZiApp& app, PlatformServices services) : app_(app
 void CMainFrame::Start() { SetTimer(TimerIds::DisplayTick, 100); }
 
 bool CMainFrame::OnCommand(int commandId) {
+    app_.AwaitReferenceLists();  // the desktop program loads them while its window shows
     auto it = commands_.find(commandId);
     if (it == commands_.end()) return false;
     it->second();
@@ -47,6 +48,8 @@ void CMainFrame::ShowPaneMode(int paneMode) {
 }
 
 void CMainFrame::OnTimer(int timerId) {
+    // The notice display reads no list: it goes on while the lists load.
+    if (timerId != TimerIds::DisplayTick) app_.AwaitReferenceLists();
     auto it = stages_.find(timerId);
     if (it != stages_.end()) it->second();
 }

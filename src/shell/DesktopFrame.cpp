@@ -88,11 +88,10 @@ void DesktopFrame::InitMainFrameData() {
     if (!desktop_.shell->InstallFont(paths.Get(PathId::PinyinFont)))
         missing_.emplace_back(PathTable::RelativePath(PathId::PinyinFont));
 
-    LoadReport report = app_.LoadReferenceLists();
-    missing_.insert(missing_.end(), report.missing.begin(), report.missing.end());
-    // A store that is there but failed to load (a full disk, a damaged file) says why.
-    for (const auto& u : report.unreadable)
-        missing_.push_back(u.name + Utf8ToGbk("（无法读取：") + u.reason + Utf8ToGbk("）"));
+    // The dictionary is most of the start-up time: it loads while the window shows.
+    app_.LoadReferenceListsInBackground();
+    listsAwaited_ = false;
+    if (!loadInBackground_) AwaitData();
 
     // UI.data is optional: without it the defaults stand, which is no fault to report.
     displaySettingsRead_ = ReadDisplaySettings(paths.Get(PathId::DisplaySettings), app_.Display);
@@ -100,7 +99,19 @@ void DesktopFrame::InitMainFrameData() {
     frame_.Ribbon().SetChecked(DesktopIds::ID_SHOW_TOOLBAR, app_.Display.toolbarShown != 0);
 }
 
+void DesktopFrame::AwaitData() {
+    app_.AwaitReferenceLists();
+    if (listsAwaited_) return;
+    listsAwaited_ = true;
+    const LoadReport& report = app_.BackgroundLoadReport();
+    missing_.insert(missing_.end(), report.missing.begin(), report.missing.end());
+    // A store that is there but failed to load (a full disk, a damaged file) says why.
+    for (const auto& u : report.unreadable)
+        missing_.push_back(u.name + Utf8ToGbk("（无法读取：") + u.reason + Utf8ToGbk("）"));
+}
+
 void DesktopFrame::StartStage1() {
+    AwaitData();
     frame_.KillTimer(TimerIds::StartStage1);
     desktop_.window->Maximize();
     frame_.Services().caption->Hide();
@@ -108,6 +119,7 @@ void DesktopFrame::StartStage1() {
 }
 
 void DesktopFrame::StartStage2() {
+    AwaitData();
     frame_.KillTimer(TimerIds::StartStage2);
     desktop_.window->ShowStatusBar();
     desktop_.window->PrepareReadingView(50);
@@ -162,6 +174,7 @@ void DesktopFrame::RefreshCurrentList(int commandId) {
 }
 
 void DesktopFrame::OnRibbonCategoryChanged(std::string_view name) {
+    AwaitData();  // the learning pane lists the lesson's characters
     frame_.Services().caption->Hide();
     app_.SetStatusText(Utf8ToGbk("第000行/共000行"));
     int mode = PaneModeOfCategory(name);
@@ -183,6 +196,7 @@ void DesktopFrame::OnClose() {
 }
 
 bool DesktopFrame::RouteCommand(int id) {
+    AwaitData();
     if (auto it = viewCommands_.find(id); it != viewCommands_.end()) {
         it->second();
         return true;

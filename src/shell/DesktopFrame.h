@@ -91,7 +91,16 @@ public:
 
     /// Catalogue names of the data that was missing at start. UI.data is optional and never
     /// listed.
-    const std::vector<std::string>& MissingData() const { return missing_; }
+    const std::vector<std::string>& MissingData() {
+        AwaitData();
+        return missing_;
+    }
+    /// Waits for the reference lists loading since OnCreate and adds what they missed to
+    /// MissingData; the window calls it once it has painted, the stages and commands before
+    /// they run.
+    void AwaitData();
+    /// Whether OnCreate loads the lists in the background (the default) or at once.
+    void SetLoadDataInBackground(bool on) { loadInBackground_ = on; }
     /// Whether UI.data was read, so its colours stand over the look's.
     bool DisplaySettingsRead() const { return displaySettingsRead_; }
 
@@ -112,6 +121,8 @@ private:
     std::map<int, Handler> viewCommands_;
     std::map<int, Handler> appCommands_;
     std::vector<std::string> missing_;
+    bool listsAwaited_ = true;  ///< the lists of the last OnCreate are in place
+    bool loadInBackground_ = true;
     int look_ = DesktopIds::kDefaultLook;
     bool displaySettingsRead_ = false;
     bool showAll_ = false;

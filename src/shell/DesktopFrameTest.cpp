@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/headless/HeadlessDesktop.h"
@@ -56,6 +57,24 @@ TEST_F(DesktopFrameTest, StartUpRunsItsStagesAndNamesWhatIsMissing) {
     EXPECT_NE(platform.caption.Text().find("AppData/Resource/HYPY.ttf"), std::string::npos) << platform.caption.Text();
     EXPECT_FALSE(platform.timers.IsArmed(TimerIds::StartStage1));
     EXPECT_FALSE(platform.timers.IsArmed(TimerIds::StartStage2));
+}
+
+// The lists load while the window shows: a command or a timer stage that comes first still
+// finds them in place, and what they missed is named like any other missing data.
+TEST_F(DesktopFrameTest, TheListsLoadWhileTheWindowShowsAndAreThereForTheFirstCommandAndStage) {
+    std::filesystem::remove(f.Abs("AppData/Common/HanZiForm.data"));
+    size_t wordsSeen = 0, recordsSeen = 0;
+    frame.SetCommandHandler(90001, [&] { wordsSeen = app.Lists.PhraseWords.size(); });
+    frame.SetTimerStage(90002, [&] { recordsSeen = app.Lists.CharInfoLines.size(); });
+    Create();
+    frame.OnCommand(90001);
+    EXPECT_EQ(wordsSeen, 6u);
+    app.LoadReferenceListsInBackground();  // a second load is awaited by a stage as well
+    app.Lists.CharInfoLines.clear();
+    frame.OnTimer(90002);
+    EXPECT_EQ(recordsSeen, 13u * 6);
+    const auto& missing = desktop.MissingData();
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "AppData/Common/HanZiForm.data"), 1) << missing.size();
 }
 
 TEST_F(DesktopFrameTest, SettingsFromUiDataTheLookAndShowAllCategories) {
