@@ -84,13 +84,13 @@ private:
 };
 
 int ListenToMicrophone(Reporter& reporter) {
-    pa_sample_spec spec{PA_SAMPLE_S16LE, 16000, 1};
+    pa_sample_spec format{PA_SAMPLE_S16LE, 16000, 1};
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<uint32_t>(-1);
     attr.fragsize = SpeechSegmenter::kFrame * 2;  // 20 ms: the server's default loses the first words
     int error = 0;
     pa_simple* mic =
-        pa_simple_new(nullptr, "kadoasr", PA_STREAM_RECORD, nullptr, "dialogue", &spec, nullptr, &attr, &error);
+        pa_simple_new(nullptr, "kadoasr", PA_STREAM_RECORD, nullptr, "dialogue", &format, nullptr, &attr, &error);
     if (!mic) {
         std::fprintf(stderr, "kadoasr: no sound input: %s\n", pa_strerror(error));
         return 1;
