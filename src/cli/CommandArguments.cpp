@@ -28,4 +28,17 @@ bool CommandArguments::Number(long min, long max, const std::string& message, lo
     return true;
 }
 
+bool CommandArguments::Lesson(std::string& lessonFile) {
+    if (IsOption()) {
+        error_ = "unknown option: " + Current();
+        return false;
+    }
+    if (!lessonFile.empty()) {
+        error_ = "more than one LESSON";
+        return false;
+    }
+    lessonFile = Current();
+    return true;
+}
+
 }  // namespace szt

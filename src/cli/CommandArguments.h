@@ -7,9 +7,9 @@
 ///   while (args.Next()) {
 ///       if (args.Is("--title")) {
 ///           if (!args.Value(o.title)) return error = args.Error(), false;
-///       } else if (args.IsOption()) {
-///           return error = "unknown option: " + args.Current(), false;
-///       } else { o.lessonFile = args.Current(); }
+///       } else if (!args.Lesson(o.lessonFile)) {
+///           return error = args.Error(), false;
+///       }
 ///   }
 #include <string>
 #include <string_view>
@@ -31,6 +31,9 @@ public:
     bool Value(std::string& into);
     /// Takes the value as a whole number from `min` to `max`; `message` says what is wanted.
     bool Number(long min, long max, const std::string& message, long& into);
+    /// Takes the current argument, which no option claimed, as the LESSON file; an unknown
+    /// option or a second LESSON is an error.
+    bool Lesson(std::string& lessonFile);
 
     const std::string& Error() const { return error_; }
 

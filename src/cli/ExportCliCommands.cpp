@@ -82,12 +82,8 @@ bool ParseExportOptions(CliContext& c, ExportOptions& o, std::string& error) {
             o.strokePictures = true;
         } else if (args.Is("--as-is")) {
             o.asIs = true;
-        } else if (args.IsOption()) {
-            return error = "unknown option: " + args.Current(), false;
-        } else if (o.lessonFile.empty()) {
-            o.lessonFile = args.Current();
-        } else {
-            return error = "more than one LESSON", false;
+        } else if (!args.Lesson(o.lessonFile)) {
+            return failed();
         }
     }
     if (!o.kind) return error = "needs --sheet KIND", false;

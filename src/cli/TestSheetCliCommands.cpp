@@ -63,12 +63,8 @@ bool ParseOptions(CliContext& c, SheetOptions& o, std::string& error) {
         } else if (args.Is("--title")) {
             if (!args.Value(o.title)) return failed();
             o.titleGiven = true;
-        } else if (args.IsOption()) {
-            return error = "unknown option: " + args.Current(), false;
-        } else if (o.lessonFile.empty()) {
-            o.lessonFile = args.Current();
-        } else {
-            return error = "more than one LESSON", false;
+        } else if (!args.Lesson(o.lessonFile)) {
+            return failed();
         }
     }
     if (o.sections.empty()) o.sections.insert(kAllQuestionKinds.begin(), kAllQuestionKinds.end());
