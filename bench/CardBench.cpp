@@ -7,29 +7,19 @@
 // are the characters of examples/sample-lesson.txt.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "SampleLesson.h"
 #include "library/LibraryModule.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/CMainFrame.h"
 #include "study/CWordManagementDlg.h"
 #include "study/StudyModule.h"
-#include "text/Encoding.h"
-#include "text/Extraction.h"
 
 namespace szt {
 namespace {
 
 void BM_ShowCard(benchmark::State& state) {
     const std::string folder = SZT_PROGRAM_FOLDER "/";
-    if (!std::filesystem::exists(folder + "AppData/Common/HanZiInfo.data")) {
-        state.SkipWithError("no reference data in the build's program folder: run scripts/build-data");
-        return;
-    }
-    std::ifstream lessonFile(SZT_SAMPLE_LESSON);
-    const std::string lesson((std::istreambuf_iterator<char>(lessonFile)), {});
+    if (!bench::HasReferenceData(state, folder)) return;
 
     HeadlessPlatform platform;
     CKadoHanZiApp app(folder);
@@ -37,7 +27,7 @@ void BM_ShowCard(benchmark::State& state) {
     CMainFrame frame(app, platform.Services());
     CWordManagementDlg& pane = RegisterStudyModule(frame);
     RegisterLibraryModule(frame, pane);
-    app.CurrentCharList = ExtractCharacters(Utf8ToGbk(lesson), app.Lists.CharInfoLines);
+    app.CurrentCharList = bench::SampleLessonCharacters(app.Lists.CharInfoLines);
     app.PaneMode = 3;
     frame.OnCommand(32860);  // 汉字列表
 

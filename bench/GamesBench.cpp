@@ -7,10 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "SampleLesson.h"
 #include "app/CKadoHanZiApp.h"
 #include "exam/TestJob.h"
 #include "games/CHanZiGameDlg.h"
@@ -19,29 +17,19 @@
 #include "games/GameModule.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/CMainFrame.h"
-#include "text/Encoding.h"
-#include "text/Extraction.h"
 
 namespace szt {
 namespace {
 
-bool HasData(benchmark::State& state, const std::string& folder) {
-    if (std::filesystem::exists(folder + "AppData/Common/HanZiInfo.data")) return true;
-    state.SkipWithError("no reference data in the build's program folder: run scripts/build-data");
-    return false;
-}
-
 std::vector<std::string> LessonCharacters(const CKadoHanZiApp& app, size_t count) {
-    std::ifstream lessonFile(SZT_SAMPLE_LESSON);
-    const std::string lesson((std::istreambuf_iterator<char>(lessonFile)), {});
-    auto chars = ExtractCharacters(Utf8ToGbk(lesson), app.Lists.CharInfoLines);
+    auto chars = bench::SampleLessonCharacters(app.Lists.CharInfoLines);
     if (chars.size() > count) chars.resize(count);
     return chars;
 }
 
 void BM_FiveSectionTest(benchmark::State& state) {
     const std::string folder = SZT_PROGRAM_FOLDER "/";
-    if (!HasData(state, folder)) return;
+    if (!bench::HasReferenceData(state, folder)) return;
     CKadoHanZiApp app(folder);
     app.LoadReferenceLists();
     CandidateLines candidates(app.Paths());
@@ -57,7 +45,7 @@ BENCHMARK(BM_FiveSectionTest)->Unit(benchmark::kMillisecond);
 
 void BM_MatchingBoard(benchmark::State& state) {
     const std::string folder = SZT_PROGRAM_FOLDER "/";
-    if (!HasData(state, folder)) return;
+    if (!bench::HasReferenceData(state, folder)) return;
     HeadlessPlatform platform;
     CKadoHanZiApp app(folder);
     app.LoadReferenceLists();
