@@ -19,23 +19,40 @@ std::string FileUrl(const std::string& absolutePath) {
     return url;
 }
 
+namespace {
+
+// A headless, network-quiet browser with a private profile and no sandbox (the converter
+// often runs as root in containers, where Chromium's sandbox cannot start).
+std::vector<std::string> QuietBrowserArguments(const std::string& chromium, const std::string& profileFolder) {
+    return {chromium,
+            "--headless",
+            "--no-sandbox",
+            "--disable-gpu",
+            "--disable-quic",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--user-data-dir=" + profileFolder};
+}
+
+}  // namespace
+
 std::vector<std::string> ChromiumPrintArguments(const std::string& chromium, const std::string& profileFolder,
                                                 const std::string& pageUrl, const std::string& pdfPath,
                                                 bool outline) {
-    std::vector<std::string> args = {chromium,
-                                     "--headless",
-                                     "--no-sandbox",
-                                     "--disable-gpu",
-                                     "--disable-quic",
-                                     "--no-first-run",
-                                     "--disable-background-networking",
-                                     "--disable-component-update",
-                                     "--disable-sync",
-                                     "--user-data-dir=" + profileFolder,
-                                     "--no-pdf-header-footer",
-                                     "--print-to-pdf=" + pdfPath};
+    std::vector<std::string> args = QuietBrowserArguments(chromium, profileFolder);
+    args.push_back("--no-pdf-header-footer");
+    args.push_back("--print-to-pdf=" + pdfPath);
     if (outline) args.push_back("--generate-pdf-document-outline");
     args.push_back(pageUrl);
+    return args;
+}
+
+std::vector<std::string> ChromiumPipeArguments(const std::string& chromium, const std::string& profileFolder) {
+    std::vector<std::string> args = QuietBrowserArguments(chromium, profileFolder);
+    args.push_back("--remote-debugging-pipe");
+    args.push_back("about:blank");
     return args;
 }
 

@@ -15,4 +15,8 @@ std::vector<std::string> ChromiumPrintArguments(const std::string& chromium, con
                                                 const std::string& pageUrl, const std::string& pdfPath,
                                                 bool outline);
 
+/// The same browser kept running and driven over the DevTools pipe (descriptors 3 and 4)
+/// instead of printing one page and quitting.
+std::vector<std::string> ChromiumPipeArguments(const std::string& chromium, const std::string& profileFolder);
+
 }  // namespace szt

@@ -1,6 +1,7 @@
 #include "Conversion.h"
 
 #include <stdlib.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 
@@ -16,6 +18,7 @@
 #include "ChromiumPrint.h"
 #include "PagePreparation.h"
 #include "native/NativePrint.h"
+#include "warm/BrokerProtocol.h"
 
 namespace szt {
 namespace fs = std::filesystem;
@@ -112,6 +115,26 @@ std::string Describe(const ChildRun& run, std::chrono::seconds limit) {
     return run.error;
 }
 
+// The program's warm browser prints the copy into partPath. False when it could not: the
+// caller then prints with a browser of its own. A broker that is missing is asked for (the
+// program starts one for the rest of its run); one that failed is reported.
+bool PrintWithBroker(const std::string& socketPath, const std::string& url, bool outline, std::chrono::seconds limit,
+                     const fs::path& partPath, const volatile std::sig_atomic_t* stop) {
+    PrintRequest request{url, outline, limit};
+    BrokerOutcome got = PrintThroughBroker(socketPath, request, std::chrono::steady_clock::now() + limit, stop);
+    if (got.kind == BrokerOutcome::Kind::Absent) {
+        const fs::path wanted = fs::path(socketPath).parent_path() / kBrokerWantedName;
+        int fd = open(wanted.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) close(fd);
+        return false;
+    }
+    if (got.kind == BrokerOutcome::Kind::Printed && WriteFile(partPath, got.bytes) && IsCompletePdf(partPath)) return true;
+    if (stop && *stop) return false;
+    if (got.error.empty()) got.error = "its PDF was incomplete";
+    std::cerr << "htmltopdf: " << got.error << "; printing with a browser of its own\n";
+    return false;
+}
+
 }  // namespace
 
 std::string ConvertPage(const ConverterOptions& options, const ConversionSettings& settings,
@@ -166,10 +189,21 @@ std::string ConvertPage(const ConverterOptions& options, const ConversionSetting
 
     std::error_code ec;
     fs::path absoluteCopy = fs::absolute(*copyPath, ec);
+    std::chrono::seconds limit = TimeLimit(*page, settings);
+    if (!settings.brokerSocket.empty()) {
+        // Half the time for the warm browser leaves a browser of its own more than it needs.
+        const std::chrono::seconds warmLimit = std::max(limit / 2, std::chrono::seconds(1));
+        const auto started = std::chrono::steady_clock::now();
+        if (PrintWithBroker(settings.brokerSocket, FileUrl(absoluteCopy.string()), options.outline, warmLimit,
+                            *partPath, stop))
+            return PutInPlace(*partPath, output, "Chromium");
+        if (stop && *stop) return "conversion interrupted";
+        limit -= std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+        limit = std::max(limit, warmLimit);
+    }
     std::vector<std::string> argv = ChromiumPrintArguments(settings.chromium, (fs::path(work) / "profile").string(),
                                                            FileUrl(absoluteCopy.string()), partPath->string(),
                                                            options.outline);
-    const std::chrono::seconds limit = TimeLimit(*page, settings);
     ChildRun run = RunChildProcess(argv, (fs::path(work) / "chromium.log").string(), limit, stop);
     const bool empty = fs::file_size(*partPath, ec) == 0 || ec;
     if (run.outcome != ChildRun::Outcome::Exited || run.status != 0 || empty) return Describe(run, limit);

@@ -17,6 +17,9 @@ struct ConversionSettings {
     std::chrono::seconds timeout{0};
     std::string tempFolder = "/tmp";  ///< where the browser profile goes
     Engine engine = Engine::Auto;     ///< when the options name none
+    /// The socket of the program's browser broker ("": none). A page for Chromium goes there
+    /// first; without an answer it is printed by a browser of the conversion's own.
+    std::string brokerSocket;
 };
 
 /// Converts options.input into options.output, with the built-in writer when the engine

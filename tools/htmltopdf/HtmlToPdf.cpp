@@ -13,6 +13,8 @@
 
 #include "Conversion.h"
 #include "ConverterOptions.h"
+#include "ProgramFonts.h"
+#include "warm/BrokerProtocol.h"
 
 namespace {
 
@@ -42,17 +44,6 @@ int Fail(const std::string& message, int status) {
 
 }  // namespace
 
-// The program folder ships font aliases ("楷体", "汉语拼音") beside its pinyin font; the
-// browser finds them through fontconfig. A configuration the caller set stays in force.
-static void UseProgramFonts() {
-    if (const char* own = std::getenv("FONTCONFIG_FILE"); own && *own) return;
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return;
-    auto conf = exe.parent_path().parent_path() / "Resource" / "fonts.conf";
-    if (std::filesystem::is_regular_file(conf, ec)) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
-}
-
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     szt::ParsedArguments parsed = szt::ParseConverterArguments(args);
@@ -70,6 +61,7 @@ int main(int argc, char** argv) {
         if (*end != '\0' || seconds <= 0) return Fail("SZT_HTMLTOPDF_TIMEOUT must be a number of seconds", 2);
         settings.timeout = std::chrono::seconds(seconds);
     }
+    if (const char* broker = std::getenv(szt::kBrowserBrokerVariable); broker && *broker) settings.brokerSocket = broker;
     if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp) settings.tempFolder = tmp;
     if (const char* engine = std::getenv("SZT_HTMLTOPDF_ENGINE"); engine && *engine) {
         std::optional<szt::Engine> chosen = szt::ParseEngine(engine);
@@ -77,7 +69,7 @@ int main(int argc, char** argv) {
         settings.engine = *chosen;
     }
 
-    UseProgramFonts();
+    szt::UseProgramFonts();
     InstallStopHandlers();
     std::string error = szt::ConvertPage(*parsed.options, settings, &g_stopRequested);
     if (!error.empty()) return Fail(error, 1);
