@@ -43,6 +43,9 @@ public:
     void BeginOrEnd();
     bool Running() const { return running_; }
     void End();
+    /// Ends the recogniser this dialogue started (the panes were switched); the output poll
+    /// goes on.
+    void StopRecogniser();
 
     /// Replaces DialogueCandidates by the sentences filed under `gbkKey`; they stay as they
     /// were when the database cannot be read (with a notice).
@@ -67,7 +70,6 @@ public:
 private:
     void AppendToLog(const std::string& gbkLine, const std::string& gbkMarker);
     void ListCandidates();
-    void StopRecogniser();
     void SetChecked();
 
     CMainFrame& frame_;

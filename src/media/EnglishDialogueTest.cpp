@@ -16,12 +16,15 @@
 #include "media/MediaModule.h"
 #include "media/RecogniserDictionary.h"
 #include "media/SpeechOutput.h"
+#include "platform/headless/HeadlessDesktop.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/speech/PocketsphinxRecognizer.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandIds.h"
+#include "shell/DesktopFrame.h"
 #include "testing/FixtureFolder.h"
 #include "testing/GbkLiteral.h"
+#include "testing/ProcessState.h"
 #include "text/SentenceKey.h"
 
 namespace szt {
@@ -238,6 +241,37 @@ TEST_F(EnglishDialogueTest, ARecogniserThatFailsOrIsKilledIsToldOnceAndNothingHa
         platform.timers.Advance(3000);
         EXPECT_TRUE(Notices().empty()) << "told once";
         dialogue->End();
+    }
+}
+
+// Switching panes ends the recogniser a dialogue started, as the frame's own process: it is
+// gone at once, and its end is no failure to tell the learner about.
+TEST_F(EnglishDialogueTest, SwitchingPanesStopsTheRecogniserWithoutANotice) {
+    const std::string pidFile = f.Abs("recogniser.pid");
+    f.WriteBytes("AppData/Tools/kadoasr", "#!/bin/sh\necho $$ > '" + pidFile + "'\nexec sleep 60\n");
+    fs::permissions(f.Abs("AppData/Tools/kadoasr"), fs::perms::owner_all);
+    HeadlessDesktop headless;
+    DesktopFrame desktop{frame, headless.Services()};
+    RegisterMediaModule(frame);
+    for (const char* how : {"pane", "category"}) {
+        fs::remove(pidFile);
+        frame.OnCommand(CommandIds::ID_BEGIN_DIALOGUE);
+        ASSERT_TRUE(frame.Ribbon().IsChecked(CommandIds::ID_BEGIN_DIALOGUE));
+        EXPECT_EQ(headless.panes.shown, (std::set<int>{4}));
+        pid_t pid = 0;
+        for (int i = 0; i < 500 && !pid; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::ifstream(pidFile) >> pid;
+        }
+        ASSERT_GT(pid, 0) << how;
+        Notices();
+        if (std::string(how) == "pane") desktop.ShowPaneMode(1);
+        else desktop.OnRibbonCategoryChanged("阅读");
+        EXPECT_TRUE(ProcessEnded(pid)) << how;
+        platform.timers.Advance(3000);
+        for (const auto& n : Notices()) EXPECT_EQ(n.find("语音识别已停止"), std::string::npos) << how << ": " << n;
+        frame.OnCommand(CommandIds::ID_BEGIN_DIALOGUE);  // ends the dialogue
+        EXPECT_FALSE(frame.Ribbon().IsChecked(CommandIds::ID_BEGIN_DIALOGUE));
     }
 }
 

@@ -50,6 +50,7 @@ CHanZiVoiceDlg& RegisterMediaModule(CMainFrame& frame) {
     frame.SetCommandHandler(C::ID_BEGIN_DIALOGUE, [media, &dialogue] { dialogue.BeginOrEnd(); });
     frame.SetTimerStage(TimerIds::DialogueOutputPoll, [media, &dialogue] { dialogue.OnOutputTimer(); });
     frame.OnClosing([media, &dialogue] { dialogue.End(); });
+    frame.OnHidingPanes([media, &dialogue] { dialogue.StopRecogniser(); });
     // The view may outlive the frame (a widget goes with its window): it must not keep the
     // module alive past the voice it speaks with.
     if (ReadingView* look = frame.Services().dictationLook) {

@@ -55,6 +55,11 @@ public:
     void RunClosingHandlers() {
         for (Handler& h : closing_) h();
     }
+    /// Work stopped when every side pane is hidden (the dialogue's recogniser).
+    void OnHidingPanes(Handler handler) { hidingPanes_.push_back(std::move(handler)); }
+    void RunHidingPanesHandlers() {
+        for (Handler& h : hidingPanes_) h();
+    }
 
     CKadoHanZiApp& App() { return app_; }
     /// 查字典: the lookups every pane shares, in the one dictionary window.
@@ -77,6 +82,7 @@ private:
     std::map<int, Handler> stages_;
     std::function<void(int)> paneSwitch_;
     std::vector<Handler> closing_;
+    std::vector<Handler> hidingPanes_;
     std::unique_ptr<DictionaryLookup> dictionary_;
     SpokenAnswers* spoken_ = nullptr;
 };

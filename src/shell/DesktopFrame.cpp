@@ -163,6 +163,7 @@ void DesktopFrame::HideAllPanes() {
     desktop_.panes->HideAllPanes();
     // The recogniser is stopped with its pane; it is one of the processes the program
     // started, and nothing else of that name is touched.
+    frame_.RunHidingPanesHandlers();
 }
 
 void DesktopFrame::RefreshCurrentList(int commandId) {
