@@ -337,6 +337,12 @@ void MainWindow::HideAllPanes() {
     for (auto& [mode, dock] : panes_) dock->hide();
 }
 
+bool MainWindow::IsPaneShown(int paneMode) const {
+    // Hidden, not invisible: a pane counts as shown while the window itself is minimised.
+    const QDockWidget* d = Pane(paneMode);
+    return d && !d->isHidden();
+}
+
 void MainWindow::SetDockWidth(int pixels) {
     for (auto& [mode, dock] : panes_)
         if (dock->isVisible()) resizeDocks({dock}, {pixels}, Qt::Horizontal);

@@ -128,6 +128,7 @@ public:
     void ShowPane(int paneMode) override;
     void HideAllPanes() override;
     void SetDockWidth(int pixels) override;
+    bool IsPaneShown(int paneMode) const override;
 
     // PaneFocus
     void FocusPane(int paneMode) override;

@@ -31,6 +31,8 @@ public:
     virtual ~PaneHost() = default;
     virtual void ShowPane(int paneMode) = 0;
     virtual void HideAllPanes() = 0;
+    /// Whether the pane of a PaneMode is on screen (the user may have closed it).
+    virtual bool IsPaneShown(int paneMode) const = 0;
     /// Width in pixels of the dock area of the shown pane.
     virtual void SetDockWidth(int pixels) = 0;
 };

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "shell/CommandIds.h"
+#include "shell/EnglishDictionary.h"
 #include "shell/PaneModes.h"
 #include "store/WorkFolders.h"
 #include "text/Encoding.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr const char* kProductTitle = "识字帖";
 constexpr const char* kExecutableName = "shizitie";
+/// The reading view's StudyMode values: its own, and the test pane shown by 播放列表.
+constexpr int kReadingStudyMode = 10;
+constexpr int kPlaylistStudyMode = 12;
 
 bool IsLook(int id) {
     return id >= DesktopIds::ID_VIEW_APPLOOK_OFF_2007_BLUE && id <= DesktopIds::ID_VIEW_APPLOOK_SYSTEM;
@@ -52,6 +56,7 @@ void DesktopFrame::RegisterFrameCommands() {
         HideAllPanes();
     });
     frame_.SetCommandHandler(CommandIds::ID_USER_RESFOLDER, [this] { OpenUserCourseware(); });
+    frame_.SetCommandHandler(CommandIds::ID_USER_PLAYLIST, [this] { ToggleTestPane(); });
     SetAppCommand(DesktopIds::ID_APP_EXIT, [this] { OnClose(); });
     SetAppCommand(DesktopIds::ID_APP_ABOUT, [this] { desktop_.window->ShowAbout(); });
     SetAppCommand(DesktopIds::ID_SHOW_ALL_CATEGORIES, [this] { SetShowAllCategories(!showAll_); });
@@ -159,7 +164,23 @@ void DesktopFrame::OpenUserCourseware() {
         app_.PostNotice(1, Utf8ToGbk("无法打开文件夹：" + folder.string()), 5);
 }
 
+void DesktopFrame::ToggleTestPane() {
+    constexpr int kTestPane = 2;
+    // The page is only written, as the command always did; nothing shows it here.
+    BuildEnglishDictPage(app_.Paths(), "family");
+    if (desktop_.panes->IsPaneShown(kTestPane)) {
+        app_.PaneMode = 0;
+        HideAllPanes();
+        return;
+    }
+    ShowPaneMode(kTestPane);
+    app_.StudyMode = kPlaylistStudyMode;
+}
+
 void DesktopFrame::HideAllPanes() {
+    // 播放列表 stays checked only while the test pane it showed is up: any switch of panes
+    // hands the reading view its plain mode back.
+    if (app_.StudyMode == kPlaylistStudyMode) app_.StudyMode = kReadingStudyMode;
     desktop_.panes->HideAllPanes();
     // The recogniser is stopped with its pane; it is one of the processes the program
     // started, and nothing else of that name is touched.

@@ -69,6 +69,10 @@ public:
     void HideAllPanes();
     /// 文件夹: the user's courseware folder below the program folder, in the file browser.
     void OpenUserCourseware();
+    /// 播放列表: the English dictionary page of "family" is made, then the test pane shows
+    /// (StudyMode 12, which checks the button) or, when it is shown already, every side
+    /// pane goes.
+    void ToggleTestPane();
     void OnRibbonCategoryChanged(std::string_view utf8Name);
 
     /// Hides the window, ends every process the program started, deletes the temporary

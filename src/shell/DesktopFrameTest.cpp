@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/headless/HeadlessDesktop.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -159,6 +161,45 @@ TEST_F(DesktopFrameTest, RoutingAndElementStates) {
     EXPECT_TRUE(desktop.RouteCommand(32911));
     EXPECT_EQ(app.PaneMode, 0);
     EXPECT_EQ(desktop.StateOf(*FindElements(32911)[0]), (ElementState{true, true}));
+}
+
+// 播放列表 writes the English page of "family", then shows the test pane or, when it shows,
+// hides every pane; it is checked only while the test pane it showed is up.
+TEST_F(DesktopFrameTest, PlaylistTogglesTheTestPaneAndIsCheckedWhileItShowsIt) {
+    f.ExecSql("AppData/Common/EngBaseDict.data",
+              "create table oxford7(keyword text, detailtxt text);"
+              "insert into oxford7 values('family', 'family\\nn. parents and their children');");
+    Create();
+    const RibbonElement& playlist = *FindElements(CommandIds::ID_USER_PLAYLIST)[0];
+    const std::string page = f.Abs("AppData/temp/dictword.html");
+    EXPECT_EQ(desktop.StateOf(playlist), (ElementState{true, false}));
+
+    EXPECT_TRUE(desktop.RouteCommand(CommandIds::ID_USER_PLAYLIST));
+    EXPECT_EQ(app.PaneMode, 2);
+    EXPECT_EQ(headless.panes.shown, (std::set<int>{2}));
+    EXPECT_EQ(desktop.StateOf(playlist), (ElementState{true, true}));
+    std::ifstream in(page, std::ios::binary);
+    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("family<br>n. parents and their children"), std::string::npos) << html;
+
+    EXPECT_TRUE(desktop.RouteCommand(CommandIds::ID_USER_PLAYLIST));
+    EXPECT_EQ(app.PaneMode, 0);
+    EXPECT_TRUE(headless.panes.shown.empty());
+    EXPECT_EQ(desktop.StateOf(playlist), (ElementState{true, false}));
+
+    // Shown again, then replaced by another pane, or shown by another command: not checked.
+    desktop.RouteCommand(CommandIds::ID_USER_PLAYLIST);
+    desktop.OnRibbonCategoryChanged("学习");
+    EXPECT_EQ(desktop.StateOf(playlist), (ElementState{true, false}));
+    desktop.RouteCommand(CommandIds::ID_USER_PLAYLIST);
+    frame.ShowPaneMode(2);
+    EXPECT_EQ(headless.panes.shown, (std::set<int>{2}));
+    EXPECT_EQ(desktop.StateOf(playlist), (ElementState{true, false}));
+    // A pane the user closed counts as hidden: the command shows it again.
+    headless.panes.shown.clear();
+    desktop.RouteCommand(CommandIds::ID_USER_PLAYLIST);
+    EXPECT_EQ(headless.panes.shown, (std::set<int>{2}));
+    EXPECT_EQ(desktop.StateOf(playlist), (ElementState{true, true}));
 }
 
 TEST_F(DesktopFrameTest, HelpOpensTheFileOrSaysItIsMissing) {

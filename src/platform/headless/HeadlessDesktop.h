@@ -40,6 +40,7 @@ public:
         ++hideCount;
     }
     void SetDockWidth(int pixels) override { dockWidth = pixels; }
+    bool IsPaneShown(int mode) const override { return shown.count(mode) != 0; }
 
     std::set<int> shown;
     int hideCount = 0, dockWidth = 0;
