@@ -260,6 +260,14 @@ int main(int argc, char** argv) {
     if (!Grab(out + "/voice-dialogue.png")) return 1;
     window.Desktop().RouteCommand(32996);
 
+    // 口算 in the reading view: the question asked, its second copy selected. Without a sound
+    // server the drill says it cannot listen instead.
+    window.Ribbon().ActivateCategory(QStringLiteral("阅读"));
+    window.Desktop().RouteCommand(32997);
+    QTest::qWait(1500);
+    if (!Grab(out + "/reading-drill.png")) return 1;
+    window.Desktop().RouteCommand(32997);
+
     // The learning pane: the sample lesson's characters from 提取汉字, then 学习 opens on the
     // first character's card. Its strokes come every 700 ms after the card, its components
     // light every second.

@@ -15,6 +15,12 @@ bool IsPinyinLine(std::string_view line);
 /// lines dropped.
 std::vector<std::string> DictationLines(std::string_view text);
 
+/// The lines a spoken drill takes from a text: each line without "\n", "\t" and "\r",
+/// trimmed; empty lines and pinyin lines dropped. Here a pinyin line is one with tone-marked
+/// letters and no Chinese character (as 汉字注音 writes them): a line of plain letters is
+/// English and stays.
+std::vector<std::string> DrillLines(std::string_view text);
+
 /// The lines of a text shuffled: each distinct line longer than one byte once, each followed
 /// by "\n". Five rounds of placing every line into a random empty slot.
 std::string ShuffleLines(std::string_view text);

@@ -3,6 +3,7 @@
 /// spoken answers and the English dialogue.
 #include "media/CHanZiVoiceDlg.h"
 #include "media/EnglishDialogue.h"
+#include "media/ReadingDrills.h"
 #include "media/Recording.h"
 #include "media/SpeechOutput.h"
 #include "media/SpeechRecognition.h"
@@ -21,6 +22,7 @@ struct MediaContext {
     SpeechRecognition recognition;
     SpokenAnswerListener listener;
     EnglishDialogue dialogue;
+    ReadingDrills drills;
 };
 
 }  // namespace szt

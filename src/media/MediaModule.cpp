@@ -17,7 +17,8 @@ MediaContext::MediaContext(CMainFrame& owner, bool threadedSpeech)
                   owner.Services().englishDictionary),
       listener(owner, recognition, owner.Services().speechInput),
       dialogue(owner, speech,
-               {owner.Services().dictationBox, owner.Services().dialogueChoices, owner.Services().dialogueAside}) {}
+               {owner.Services().dictationBox, owner.Services().dialogueChoices, owner.Services().dialogueAside}),
+      drills(owner, speech, recognition, listener, dialogue.DialogueCandidates) {}
 
 CHanZiVoiceDlg& RegisterMediaModule(CMainFrame& frame) {
     namespace C = CommandIds;
@@ -51,6 +52,16 @@ CHanZiVoiceDlg& RegisterMediaModule(CMainFrame& frame) {
     frame.SetTimerStage(TimerIds::DialogueOutputPoll, [media, &dialogue] { dialogue.OnOutputTimer(); });
     frame.OnClosing([media, &dialogue] { dialogue.End(); });
     frame.OnHidingPanes([media, &dialogue] { dialogue.StopRecogniser(); });
+    ReadingDrills& drills = media->drills;
+    using Drill = ReadingDrills::Drill;
+    frame.SetCommandHandler(C::ID_ARITHMETIC_DRILL, [media, &drills] { drills.Toggle(Drill::Arithmetic); });
+    frame.SetCommandHandler(C::ID_ARITHMETIC_MAXIMUM, [media, &drills] { drills.OnMaximumCombo(); });
+    frame.SetCommandHandler(C::ID_REPEAT_DRILL, [media, &drills] { drills.Toggle(Drill::Repeat); });
+    frame.SetCommandHandler(C::ID_DIALOGUE_LINE_DRILL, [media, &drills] { drills.Toggle(Drill::DialogueLine); });
+    frame.SetTimerStage(ReadingDrills::kArithmeticTimer, [media, &drills] { drills.OnArithmeticTimer(); });
+    frame.SetTimerStage(ReadingDrills::kRepeatTimer, [media, &drills] { drills.OnRepeatTimer(); });
+    frame.SetTimerStage(ReadingDrills::kDialogueLineTimer, [media, &drills] { drills.OnDialogueLineTimer(); });
+    frame.OnClosing([media, &drills] { drills.Stop(); });
     // The view may outlive the frame (a widget goes with its window): it must not keep the
     // module alive past the voice it speaks with.
     if (ReadingView* look = frame.Services().dictationLook) {

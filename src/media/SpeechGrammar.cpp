@@ -90,9 +90,14 @@ GrammarAnswer PronounceAnswer(const std::string& gbkAnswer, const EnglishLexicon
     if (!chinese) {
         const std::string phones = english.Phones(gbkAnswer);
         if (!phones.empty()) a.phones.push_back(phones);
+        // A number in digits has no English word; it is said by the pinyin given for it.
+        else if (!pinyin.empty()) a.phones = WordPhones(pinyin);
         return a;
     }
     a.phones = WordPhones(pinyin);
+    // Characters without a reading leave nothing to say; an empty pronunciation would stop
+    // the whole grammar from loading.
+    std::erase(a.phones, std::string());
     return a;
 }
 

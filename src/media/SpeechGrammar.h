@@ -37,8 +37,8 @@ struct GrammarAnswer {
     std::vector<std::string> phones;  ///< its pronunciations; none: it cannot be recognised
 };
 
-/// The pronunciations of an answer: English through the lexicon; Chinese through the pinyin
-/// `pinyinOf` gives (toneless or toned syllables separated by blanks).
+/// The pronunciations of an answer: English through the lexicon; Chinese, and a number the
+/// lexicon cannot spell, through `pinyin` (toneless or toned syllables separated by blanks).
 GrammarAnswer PronounceAnswer(const std::string& gbkAnswer, const EnglishLexicon& english,
                               const std::string& pinyin);
 

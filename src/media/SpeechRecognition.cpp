@@ -38,6 +38,49 @@ std::string TonelessPinyin(std::string_view utf8) {
     return out;
 }
 
+std::string NumberPinyin(std::string_view digits) {
+    static const char* const kDigit[] = {"ling", "yi", "er", "san", "si", "wu", "liu", "qi", "ba", "jiu"};
+    static const char* const kPlace[] = {"", "shi", "bai", "qian"};
+    if (digits.empty() || digits.size() > 4) return {};
+    for (char c : digits)
+        if (c < '0' || c > '9') return {};
+    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+    if (digits == "0") return kDigit[0];
+    std::string out;
+    bool zeroPending = false;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        const int d = digits[i] - '0';
+        const size_t place = digits.size() - 1 - i;
+        if (d == 0) {
+            zeroPending = !out.empty();
+            continue;
+        }
+        if (zeroPending) out += " ling";
+        zeroPending = false;
+        // Ten to nineteen begin with "shi", not "yi shi".
+        const bool bareTen = d == 1 && place == 1 && i == 0;
+        if (!bareTen) out += (out.empty() ? "" : " ") + std::string(kDigit[d]);
+        if (place > 0) out += (out.empty() ? "" : " ") + std::string(kPlace[place]);
+    }
+    return out;
+}
+
+namespace {
+
+/// A character of several readings comes as "le*liao": the first reading is said.
+std::string FirstReadings(const std::string& pinyin) {
+    std::string out;
+    bool skipping = false;
+    for (char c : pinyin) {
+        if (c == '*') skipping = true;
+        else if (c == ' ') skipping = false;
+        if (!skipping) out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
 SpeechRecognition::SpeechRecognition(CMainFrame& frame, GrammarRecognizer* recognizer, std::string grammarFolder,
                                      std::string englishDictionary)
     : frame_(frame),
@@ -67,7 +110,8 @@ bool SpeechRecognition::LoadCommandGrammar() {
     for (const std::string& word : words_) {
         bool chinese = false;
         for (unsigned char c : word) chinese = chinese || c >= 0x80;
-        const std::string pinyin = chinese ? TonelessPinyin(GbkToUtf8(PinyinOfText(word, sources, {}))) : "";
+        const std::string pinyin =
+            chinese ? FirstReadings(TonelessPinyin(GbkToUtf8(PinyinOfText(word, sources, {})))) : NumberPinyin(word);
         answers.push_back(PronounceAnswer(word, english_, pinyin));
     }
     const std::string jsgf = JsgfGrammar(answers);

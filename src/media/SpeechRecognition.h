@@ -18,6 +18,11 @@ class CMainFrame;
 /// Tone marks and tone digits off: "chūn tiān" → "chun tian", "lǜ" → "lü".
 std::string TonelessPinyin(std::string_view utf8Pinyin);
 
+/// A whole number written in digits as it is said in Chinese, in toneless pinyin: "12" →
+/// "shi er", "20" → "er shi", "105" → "yi bai ling wu"; empty for anything else and from
+/// 10000 on. Spoken arithmetic answers are written in digits and said in Chinese.
+std::string NumberPinyin(std::string_view digits);
+
 class SpeechRecognition {
 public:
     /// Moves a decoded utterance into RecognizedText or NotUnderstood (user-interface thread).

@@ -17,6 +17,17 @@ inline constexpr Rgb FromColorRef(unsigned c) {
 }
 inline constexpr unsigned ToColorRef(Rgb c) { return c.r | (c.g << 8) | (c.b << 16); }
 
+/// A prompt of the spoken practice: the text fully highlighted, both fills solid in `color`,
+/// in the face "汉语拼音", across the whole screen from x 0 at `top`, `height` pixels high.
+struct SubtitlePrompt {
+    std::string gbk;
+    Rgb color;
+    int pixelSize = 200;
+    bool bold = true;
+    int top = 400;
+    int height = 500;
+};
+
 class SubtitleWindow {
 public:
     virtual ~SubtitleWindow() = default;
@@ -32,6 +43,8 @@ public:
     virtual void SetSubtitleColor(Rgb /*color*/) {}
     /// The face (GBK), em size in pixels and weight of the subtitle text.
     virtual void SetSubtitleFont(const std::string& /*familyGbk*/, int /*pixelSize*/, bool /*bold*/) {}
+    /// Shows the window with a prompt; the look and place stay until changed.
+    virtual void ShowPrompt(const SubtitlePrompt& /*prompt*/) {}
 };
 
 enum class CaptionIcon { Warning, SystemWarning, Information };

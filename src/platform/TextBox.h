@@ -24,6 +24,10 @@ public:
     virtual void ClearHighlights() { SetText(GetText()); }
     /// Selects bytes [start, start + length) and shows them.
     virtual void Select(size_t /*start*/, size_t /*length*/) {}
+    /// Scrolls the text by whole lines: down for a positive count, up for a negative one.
+    virtual void ScrollLines(int lines) = 0;
+    /// Inserts a text at the caret, which then follows it.
+    virtual void InsertAtCaret(const std::string& gbk) = 0;
     /// A read-only box keeps its text while a process reads it line by line.
     virtual void SetReadOnly(bool /*readOnly*/) {}
 };

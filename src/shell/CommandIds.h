@@ -65,6 +65,11 @@ inline constexpr int ID_LSN_INTERVAL5 = 32964;
 inline constexpr int ID_TTS = 32774;                   // 朗读
 inline constexpr int ID_PAUSE_LISTENING = 32957;       // 暂停
 inline constexpr int ID_BEGIN_DIALOGUE = 32996;        // 开始对话
+// Spoken drills of the reading view (阅读 › 口语练习).
+inline constexpr int ID_ARITHMETIC_DRILL = 32997;     // 口算
+inline constexpr int ID_ARITHMETIC_MAXIMUM = 32998;   // 最大和 (combo)
+inline constexpr int ID_REPEAT_DRILL = 32999;         // 跟读
+inline constexpr int ID_DIALOGUE_LINE_DRILL = 33000;  // 接句
 // Recording (阅读 › 录音).
 inline constexpr int ID_BEGIN_RECORD = 32771;   // 录音
 inline constexpr int ID_STOP_RECORD = 32772;    // 停止

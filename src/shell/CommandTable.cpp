@@ -149,6 +149,10 @@ std::vector<RibbonCategory> BuildCategories() {
             Button("停止", "ID_STOP_RECORD", 32772, R::EnabledWhileRecording),
             Button("播放", "ID_RECORD_REPLAY", 32904, R::EnabledWhileNotRecording),
             Button("导出", "ID_RECORD_EXPORT", 32905, R::EnabledWhileNotRecording)}},
+          {"口语练习",
+           {Button("口算", "ID_ARITHMETIC_DRILL", 32997, R::CheckedFlag), Combo("最大和", "ID_ARITHMETIC_MAXIMUM", 32998),
+            Button("跟读", "ID_REPEAT_DRILL", 32999, R::CheckedFlag),
+            Button("接句", "ID_DIALOGUE_LINE_DRILL", 33000, R::CheckedFlag)}},
           {"工具条", {Button("显示", "ID_SHOW_TOOLBAR", 32876, R::CheckedFlag)}},
           {"汉字注音", {Button("汉字注音", "ID_CREATE_SCRIPT", 32910, R::CheckedWhenStudyMode, 51)}}}},
         {"配置", true,
@@ -173,6 +177,7 @@ std::vector<ComboSpec> BuildCombos() {
           "停顿1倍对白时长+3秒", "停顿1倍对白时长+6秒"},
          "句间不停顿"},
         {32809, {"16", "20", "24", "28", "32", "36", "40", "46", "50", "60", "70", "80", ""}, "32"},
+        {32998, {"10", "20", "50", "100", ""}, "10"},
     };
 }
 
@@ -265,6 +270,10 @@ const std::vector<CommandPrompt> kPrompts = {
     {32983, "将大纲汉字作为填空内容", "大纲汉字"},
     {32984, "从当前窗口文本中提取词组", "提取词组"},
     {32996, "与程序进行英语对话：程序先说一句，再听您的回答", "开始对话"},
+    {32997, "口算练习：说出算式的得数（试用：中文语音识别还不准确）", "口算"},
+    {32998, "口算题的得数都小于这个数", "最大和"},
+    {32999, "跟读练习：说出屏幕上显示的句子，句子取自阅读视图（试用）", "跟读"},
+    {33000, "接句练习：说出阅读视图中对话的一句，程序接着说下一句（试用）", "接句"},
 };
 
 }  // namespace

@@ -21,6 +21,12 @@ public:
         subtitlePixels_ = pixelSize;
         subtitleBold_ = bold;
     }
+    void ShowPrompt(const SubtitlePrompt& prompt) override {
+        prompt_ = prompt;
+        text_ = prompt.gbk;
+        visible_ = true;
+    }
+    const SubtitlePrompt& Prompt() const { return prompt_; }
 
     bool Visible() const { return visible_; }
     Rgb SubtitleColor() const { return subtitleColor_; }
@@ -42,6 +48,7 @@ private:
     std::string subtitleFamily_;
     int subtitlePixels_ = 0;
     bool subtitleBold_ = false;
+    SubtitlePrompt prompt_;
 };
 
 class HeadlessCaptionBar : public CaptionBar {

@@ -27,6 +27,8 @@ public:
         selected_ = text_.substr(std::min(start, text_.size()), length);
     }
     void SetReadOnly(bool readOnly) override { readOnly_ = readOnly; }
+    void InsertAtCaret(const std::string& gbk) override;
+    void ScrollLines(int lines) override { scrolledLines_ += lines; }
 
     /// What the user has selected (tests).
     void SetSelectedText(std::string gbk) { selected_ = std::move(gbk); }
@@ -34,6 +36,8 @@ public:
     size_t Caret() const { return caret_; }
     std::pair<size_t, size_t> Selection() const { return selection_; }
     bool ReadOnly() const { return readOnly_; }
+    /// All scrolling so far, in lines (down counts up).
+    int ScrolledLines() const { return scrolledLines_; }
     const std::vector<Mark>& Highlights() const { return marks_; }
 
 private:
@@ -43,6 +47,7 @@ private:
     std::string selected_;
     std::pair<size_t, size_t> selection_{0, 0};
     bool readOnly_ = false;
+    int scrolledLines_ = 0;
     std::function<void()> onChanged_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QThread>
 
@@ -53,6 +54,35 @@ TEST(QtTextBoxTest, GbkTextAndBytePositions) {
     s.setPosition(7, QTextCursor::KeepAnchor);
     edit.setTextCursor(s);
     EXPECT_EQ(box.SelectedText(), gbk("，\n小草"));
+
+    // Inserting at the caret keeps a shown selection's text and goes where the caret is.
+    box.SetText(gbk("一\n二\n"));
+    box.Select(3, 2);  // 二
+    box.InsertAtCaret(gbk("三\n"));
+    EXPECT_EQ(box.GetText(), gbk("一\n二三\n\n"));
+    box.SetCaret(box.GetText().size());
+    box.InsertAtCaret(gbk("四\n"));
+    EXPECT_EQ(box.GetText(), gbk("一\n二三\n\n四\n"));
+}
+
+TEST(QtTextBoxTest, ScrollingGoesByLinesOfTheText) {
+    QTextEdit edit;
+    edit.resize(300, 100);
+    QtTextBox box(&edit);
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "line " + std::to_string(i) + "\n";
+    box.SetText(text);
+    edit.show();
+    QApplication::processEvents();
+    QScrollBar* bar = edit.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const int line = QFontMetrics(edit.document()->defaultFont()).lineSpacing();
+    box.ScrollLines(5);
+    EXPECT_NEAR(bar->value(), 5 * line, line);
+    box.ScrollLines(-2);
+    EXPECT_NEAR(bar->value(), 3 * line, line);
+    box.ScrollLines(-50);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST(QtTimerHostTest, TimersByIdRestartAndStop) {

@@ -73,6 +73,21 @@ void QtSubtitleWindow::SetSubtitleFont(const std::string& familyGbk, int pixelSi
     update();
 }
 
+void QtSubtitleWindow::ShowPrompt(const SubtitlePrompt& prompt) {
+    const quint32 argb =
+        0xFF000000u | (quint32(prompt.color.r) << 16) | (quint32(prompt.color.g) << 8) | prompt.color.b;
+    look_.family = QStringLiteral("汉语拼音");
+    look_.pixelSize = prompt.pixelSize;
+    look_.bold = prompt.bold;
+    look_.fill = look_.highlightFill = SubtitleLook::Solid;
+    look_.fill1 = look_.fill2 = look_.highlight1 = look_.highlight2 = argb;
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
+                                                          : QRect(0, 0, 1280, 800);
+    setGeometry(0, prompt.top, screen.width(), prompt.height);
+    SetText(FromGbk(prompt.gbk), 100);
+    show();
+}
+
 void QtSubtitleWindow::ShowText(const std::string& gbk, int size) {
     look_.pixelSize = size;
     SetText(FromGbk(gbk), 0);

@@ -38,6 +38,7 @@ public:
     void SetSubtitlesShown(bool shown) override { setVisible(shown); }
     void SetSubtitleColor(Rgb color) override;
     void SetSubtitleFont(const std::string& familyGbk, int pixelSize, bool bold) override;
+    void ShowPrompt(const SubtitlePrompt& prompt) override;
 
     /// Replaces the text; the highlight percent is clamped to 0–100.
     void SetText(const QString& text, int highlightPercent);

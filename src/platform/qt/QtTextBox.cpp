@@ -1,6 +1,9 @@
 #include "platform/qt/QtTextBox.h"
 
+#include <algorithm>
+
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -52,6 +55,25 @@ void QtTextBox::Select(size_t start, size_t length) {
 std::string QtTextBox::SelectedText() const {
     // QTextCursor marks paragraph ends with U+2029.
     return ToGbk(edit_->textCursor().selectedText().replace(QChar(0x2029), QChar('\n')));
+}
+
+void QtTextBox::InsertAtCaret(const std::string& gbk) {
+    QTextCursor c = edit_->textCursor();
+    // A shown selection marks a line; it is not text to be replaced.
+    c.clearSelection();
+    c.insertText(FromGbk(gbk));
+    edit_->setTextCursor(c);
+    edit_->ensureCursorVisible();
+}
+
+void QtTextBox::ScrollLines(int lines) {
+    // A line is as high as the text's own first line, which may be far larger than the
+    // widget's font.
+    int height = edit_->fontMetrics().lineSpacing();
+    if (QTextLayout* layout = edit_->document()->firstBlock().layout(); layout && layout->lineCount() > 0)
+        height = std::max(1, static_cast<int>(layout->lineAt(0).height()));
+    QScrollBar* bar = edit_->verticalScrollBar();
+    bar->setValue(bar->value() + lines * height);
 }
 
 void QtTextBox::Append(const std::string& gbk) {

@@ -19,6 +19,8 @@ public:
     void OnChanged(std::function<void()> handler) override { onChanged_ = std::move(handler); }
     void Select(size_t start, size_t length) override;
     void SetReadOnly(bool readOnly) override { edit_->setReadOnly(readOnly); }
+    void InsertAtCaret(const std::string& gbk) override;
+    void ScrollLines(int lines) override;
 
     /// The selected text as GBK; empty without a selection.
     std::string SelectedText() const;
