@@ -1,4 +1,5 @@
 #include "gui/MainWindow.h"
+#include "gui/VoicePaneWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,25 @@ TEST(BrowserHostTest, ClickAnswerLinkReachesItsHandlerAndThePageStays) {
     QTest::qWait(300);
     EXPECT_EQ(view.url(), shown) << "the page stays";
     EXPECT_EQ(completed, 1);
+}
+
+// The dialogue's choices read like the log beside them: the log's face, size and colours.
+TEST(VoicePaneTest, TheChoicesTakeTheLogsLook) {
+    VoicePaneWidget pane;
+    ReadingFormat look;
+    look.faceGbk = "DejaVu Serif";
+    look.sizeTwips = 28 * 20;
+    look.text = {20, 40, 120};
+    look.background = {250, 244, 225};
+    pane.Dictation()->ApplyDefaultFormat(look);
+    pane.ChoicesBox().SetText("1. Hi!\n2. Hello!\n");
+    QTextEdit* choices = pane.ChoicesBox().Edit();
+    EXPECT_FALSE(choices->isHidden());
+    EXPECT_EQ(choices->document()->defaultFont().pointSizeF(), 28.0);
+    EXPECT_TRUE(choices->document()->defaultFont().bold());
+    EXPECT_EQ(choices->document()->defaultFont().families().value(0), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(choices->palette().color(QPalette::Text), QColor(20, 40, 120));
+    EXPECT_EQ(choices->palette().color(QPalette::Base), QColor(250, 244, 225));
 }
 
 }  // namespace

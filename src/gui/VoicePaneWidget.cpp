@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QTextFrame>
+#include <QPalette>
 
 namespace szt {
 
@@ -34,6 +35,17 @@ VoicePaneWidget::VoicePaneWidget(QWidget* parent) : QWidget(parent) {
     setFocusProxy(dictation_);
 }
 
-void VoicePaneWidget::ShowDialogueBoxes(bool shown) { choices_->setVisible(shown); }
+void VoicePaneWidget::ShowDialogueBoxes(bool shown) {
+    if (shown) {
+        // The choices read like the log beside them: its face, size and colours.
+        const QTextCharFormat log = dictation_->currentCharFormat();
+        choices_->document()->setDefaultFont(log.font());
+        QPalette p = choices_->palette();
+        p.setColor(QPalette::Base, dictation_->palette().color(QPalette::Base));
+        if (log.foreground().style() != Qt::NoBrush) p.setColor(QPalette::Text, log.foreground().color());
+        choices_->setPalette(p);
+    }
+    choices_->setVisible(shown);
+}
 
 }  // namespace szt

@@ -69,6 +69,7 @@ void CHanZiVoiceDlg::StartOrStop() {
         frame_.KillTimer(kUtteranceTimer);
         frame_.KillTimer(kRepeatTimer);
         box_.SetReadOnly(false);
+        frame_.App().SetStatusText(Utf8ToGbk("听写已停止"));
         UpdateChecks();
         return;
     }
@@ -130,6 +131,8 @@ void CHanZiVoiceDlg::OnSentenceTimer() {
     if (sentenceIndex_ >= sentenceTotal_) {
         frame_.KillTimer(kSentenceTimer);
         Say(Utf8ToGbk("听写已经完成。"));
+        // The count of the last sentence would read as if one were still to come.
+        frame_.App().SetStatusText(Format("听写已完成，共%d句", sentenceTotal_));
         return;
     }
     if (!speech_.Done()) return;

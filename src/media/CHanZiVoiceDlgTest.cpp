@@ -80,12 +80,15 @@ TEST_F(DictationTest, ThreeSentencesTwiceEachWithThreeSecondsBetween) {
         EXPECT_GT(u[s + 2].startMs - u[s + 1].endMs, 0) << s;
         EXPECT_LE(u[s + 2].startMs - u[s + 1].endMs, 400) << s;
     }
-    EXPECT_EQ(GbkToUtf8(platform.status.Text()), "第3句/共3句");
+    platform.timers.Advance(200);
+    EXPECT_EQ(GbkToUtf8(platform.status.Text()), "听写已完成，共3句") << "no sentence is still to come";
     EXPECT_TRUE(frame.Ribbon().IsChecked(C::ID_TTS)) << "finished, still marked running";
 
     frame.OnCommand(C::ID_TTS);
     EXPECT_FALSE(frame.Ribbon().IsChecked(C::ID_TTS));
     EXPECT_FALSE(platform.dictationBox.ReadOnly());
+    platform.timers.Advance(200);
+    EXPECT_EQ(GbkToUtf8(platform.status.Text()), "听写已停止");
 }
 
 TEST_F(DictationTest, SmartIntervalSetsCountAndPauseForEachSentence) {
@@ -160,7 +163,10 @@ TEST_F(DictationTest, AHugeTextStartsAndStops) {
     platform.dictationBox.SetText(text);
     frame.OnCommand(C::ID_TTS);
     platform.timers.Advance(30000);
+    EXPECT_EQ(GbkToUtf8(platform.status.Text()).substr(0, 3), "第");
     frame.OnCommand(C::ID_TTS);
+    platform.timers.Advance(200);
+    EXPECT_EQ(GbkToUtf8(platform.status.Text()), "听写已停止") << "no sentence count is left behind";
     const size_t said = platform.voice.Utterances().size();
     platform.timers.Advance(30000);
     EXPECT_EQ(platform.voice.Utterances().size(), said) << "stopped";

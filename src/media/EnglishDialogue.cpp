@@ -202,6 +202,7 @@ void EnglishDialogue::OnOutputTimer() {
     heard = Trim(heard);
     frame_.App().PostNotice(3, heard, 100);
     AppendToLog(G("Me：") + heard, G("Me："));
+    ScrollBoxes();
     LastHeard = heard;
     AnswerHeardSentence(heard);
 }
@@ -220,6 +221,14 @@ void EnglishDialogue::AnswerHeardSentence(const std::string& heard) {
     LastReply = reply;
     StartDialogueTurn(MakeSentenceKey(reply));
     ListCandidates();
+    ScrollBoxes();
+}
+
+void EnglishDialogue::ScrollBoxes() {
+    // The log down to its newest lines, the choices back up to their first.
+    if (boxes_.log) boxes_.log->ScrollLines(5);
+    if (boxes_.choices) boxes_.choices->ScrollLines(-5);
+    if (boxes_.aside) boxes_.aside->ScrollLines(5);
 }
 
 void EnglishDialogue::AppendToLog(const std::string& line, const std::string& marker) {

@@ -70,6 +70,7 @@ public:
 private:
     void AppendToLog(const std::string& gbkLine, const std::string& gbkMarker);
     void ListCandidates();
+    void ScrollBoxes();
     void SetChecked();
 
     CMainFrame& frame_;

@@ -156,6 +156,10 @@ TEST_F(EnglishDialogueTest, TheHeardSentenceIsAnsweredWithTheSentenceThatFollows
     platform.timers.Advance(3000);
     ASSERT_EQ(Said().size(), 2u);
     EXPECT_EQ(Said()[1], "How old are you?");
+    // Heard and answered: twice the log and the aside go down 5 lines, the choices up.
+    EXPECT_EQ(platform.dictationBox.ScrolledLines(), 10);
+    EXPECT_EQ(platform.dialogueChoices.ScrolledLines(), -10);
+    EXPECT_EQ(platform.dialogueAside.ScrolledLines(), 10);
     EXPECT_EQ(d.LastHeard, "Good morning to you.");
     EXPECT_EQ(d.RecogniserOutput(), "");
     EXPECT_EQ(GbkToUtf8(platform.dictationBox.GetText()),
