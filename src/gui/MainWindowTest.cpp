@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "platform/headless/FakeTimerHost.h"
 #include "platform/headless/HeadlessDesktop.h"
@@ -126,6 +127,32 @@ TEST_F(MainWindowTest, TypedComboTextIsReadByItsCommand) {
     EXPECT_EQ(pick->toolTip(), QStringLiteral("<b>取词</b><br/>获取汉字对应的词组")) << "title in bold above the description";
     QTest::mouseClick(pick, Qt::LeftButton);
     EXPECT_EQ(seen, "7");
+}
+
+// On a narrow screen the ribbon's panels turn compact rather than squeezing their buttons,
+// whose labels would then be cut short; on a wide one every panel stays large.
+TEST_F(MainWindowTest, RibbonLabelsAreWholeAtEveryWindowWidth) {
+    window->Ribbon().ActivateCategory(QStringLiteral("阅读"));
+    for (int width : {1280, 1600, 2600}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 700);
+        QTest::qWait(50);
+        std::set<int> rows;  // large panels put every button on one row
+        for (int id : {32877, 32913, 32815, 32911, 32804, 32812, 32832, 32771, 32910}) {
+            auto* b = qobject_cast<QToolButton*>(window->Ribbon().ElementWidget(QStringLiteral("阅读"), id));
+            ASSERT_NE(b, nullptr) << id;
+            ASSERT_TRUE(b->isVisible()) << id;
+            EXPECT_GE(b->width(), b->sizeHint().width()) << id << " " << b->text().toStdString();
+            EXPECT_GE(b->height(), b->sizeHint().height()) << id << " " << b->text().toStdString();
+            EXPECT_LE(b->mapTo(window.get(), QPoint(b->width(), 0)).x(), width) << id << " lies beyond the window";
+            rows.insert(b->mapTo(window.get(), QPoint(0, 0)).y());
+        }
+        if (width == 2600) {
+            EXPECT_EQ(rows.size(), 1u) << "all panels large";
+        } else {
+            EXPECT_GT(rows.size(), 1u) << "some panels compact";
+        }
+    }
 }
 
 TEST_F(MainWindowTest, NoticeAppearsAndIsClearedAfterItsSeconds) {

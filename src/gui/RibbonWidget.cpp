@@ -5,11 +5,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "gui/RibbonIcons.h"
+#include "gui/RibbonPanelLayout.h"
 #include "platform/qt/QtText.h"
 #include "shell/CommandTable.h"
 
@@ -68,6 +70,7 @@ RibbonWidget::RibbonWidget(DesktopFrame& desktop, QWidget* parent)
     column->addWidget(pages_);
 
     const auto& categories = RibbonCategories();
+    panels_.resize(categories.size());
     for (size_t i = 0; i < categories.size(); ++i) {
         tabs_->addTab(Utf8(categories[i].name));
         pages_->addWidget(BuildCategory(static_cast<int>(i), categories[i]));
@@ -130,8 +133,9 @@ QWidget* RibbonWidget::BuildPanel(int index, const RibbonPanel& panel) {
     frame->setFrameShape(QFrame::StyledPanel);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(4, 2, 4, 2);
-    auto* row = new QHBoxLayout();
-    column->addLayout(row, 1);
+    RibbonPanelLayout layout{frame, new QGridLayout(), {}};
+    layout.grid->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(layout.grid, 1);
     auto* title = new QLabel(Utf8(panel.name), frame);
     title->setAlignment(Qt::AlignHCenter);
     title->setEnabled(false);
@@ -162,17 +166,15 @@ QWidget* RibbonWidget::BuildPanel(int index, const RibbonPanel& panel) {
             auto* b = new QToolButton(frame);
             b->setText(Utf8(e.label));
             b->setCheckable(IsCheckRule(e.rule));
-            // Large buttons: the command's icon above its text; text alone without one.
+            // The command's icon with its text, large or compact (ArrangeRibbonPanel); text
+            // alone without one.
             if (QIcon icon = RibbonIcon(e.id); !icon.isNull()) {
                 b->setIcon(icon);
-                b->setIconSize(QSize(32, 32));
-                b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-                b->setMinimumWidth(56);
             } else {
                 b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+                b->setMinimumHeight(40);
             }
             b->setAutoRaise(true);
-            b->setMinimumHeight(40);
             // The check state is the core's: a click runs the command, the rule decides.
             connect(b, &QToolButton::clicked, this, [this, b, id = e.id] {
                 b->setChecked(!b->isChecked());
@@ -183,9 +185,11 @@ QWidget* RibbonWidget::BuildPanel(int index, const RibbonPanel& panel) {
         }
         w->setToolTip(TooltipOf(e));
         w->setProperty("commandId", e.id);
-        row->addWidget(w);
+        layout.elements.push_back(w);
         bound_.push_back({&e, w, nullptr, index});
     }
+    ArrangeRibbonPanel(layout, false);
+    panels_[index].push_back(layout);
     return frame;
 }
 
@@ -235,6 +239,14 @@ QToolButton* RibbonWidget::BuildColorButton(const RibbonElement& e) {
     });
     b->setMenu(menu);
     return b;
+}
+
+void RibbonWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (event->size().width() == fittedWidth_) return;
+    fittedWidth_ = event->size().width();
+    for (size_t i = 0; i < panels_.size(); ++i)
+        FitRibbonPanels(*pages_->widget(static_cast<int>(i)), panels_[i], fittedWidth_);
 }
 
 void RibbonWidget::Run(int id) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "gui/RibbonPanelLayout.h"
 #include "shell/DesktopFrame.h"
 
 class QStackedWidget;
@@ -33,6 +34,9 @@ public:
     QComboBox* Combo(int id) const;
     QMenu* ApplicationMenu() const { return appMenu_; }
     QTabBar* Tabs() const { return tabs_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Bound {
@@ -58,6 +62,8 @@ private:
     QAction* firstReading_ = nullptr;  ///< 忽略 prints first readings instead of suggestions
     std::vector<Bound> bound_;
     std::map<int, QComboBox*> combos_;
+    std::vector<std::vector<RibbonPanelLayout>> panels_;  ///< per category
+    int fittedWidth_ = -1;
     bool updatingCombo_ = false;
 };
 
