@@ -19,6 +19,7 @@ struct RibbonPanelLayout {
 inline constexpr int kLargeRibbonIcon = 32;
 inline constexpr int kCompactRibbonIcon = 16;
 inline constexpr int kCompactRibbonRows = 3;
+inline constexpr int kLargeTextButtonHeight = 40;
 
 /// Puts the panel's elements into the grid in the given form.
 void ArrangeRibbonPanel(RibbonPanelLayout& panel, bool compact);

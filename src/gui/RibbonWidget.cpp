@@ -172,7 +172,6 @@ QWidget* RibbonWidget::BuildPanel(int index, const RibbonPanel& panel) {
                 b->setIcon(icon);
             } else {
                 b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-                b->setMinimumHeight(40);
             }
             b->setAutoRaise(true);
             // The check state is the core's: a click runs the command, the rule decides.
