@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, RibbonLabelsAreWholeAtEveryWindowWidth) {
             EXPECT_GE(b->width(), b->sizeHint().width()) << id << " " << b->text().toStdString();
             EXPECT_GE(b->height(), b->sizeHint().height()) << id << " " << b->text().toStdString();
             EXPECT_LE(b->mapTo(window.get(), QPoint(b->width(), 0)).x(), width) << id << " lies beyond the window";
-            rows.insert(b->mapTo(window.get(), QPoint(0, 0)).y());
+            rows.insert(b->mapTo(window.get(), QPoint(0, b->height() / 2)).y());
         }
         if (width == 2600) {
             EXPECT_EQ(rows.size(), 1u) << "all panels large";

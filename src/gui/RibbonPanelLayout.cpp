@@ -29,9 +29,10 @@ void ArrangeRibbonPanel(RibbonPanelLayout& panel, bool compact) {
             const int icon = compact ? kCompactRibbonIcon : kLargeRibbonIcon;
             b->setIconSize(QSize(icon, icon));
             b->setMinimumWidth(compact ? 0 : 56);
-        } else if (auto* text = qobject_cast<QToolButton*>(w); text && !text->menu()) {
-            // A command without an icon stands as tall as its large neighbours, but takes
-            // one row of three when compact.
+        } else if (auto* text = qobject_cast<QToolButton*>(w); text && text->popupMode() != QToolButton::InstantPopup) {
+            // A command without an icon (the colour buttons aside, which only open their
+            // menu) stands as tall as its large neighbours, but takes one row of three when
+            // compact.
             text->setMinimumHeight(compact ? 0 : kLargeTextButtonHeight);
         }
         const int row = compact ? static_cast<int>(i) % kCompactRibbonRows : 0;
