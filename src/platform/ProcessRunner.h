@@ -17,6 +17,13 @@ public:
     /// Starts `argv[0]` with the arguments `argv[1…]`, without waiting. Empty when the program
     /// could not be started (missing, not executable).
     virtual std::optional<ProcessId> Start(const std::vector<std::string>& argv) = 0;
+    /// Starts like Start, with `environment` ("NAME=value" entries) added to the program's
+    /// environment (an entry replaces a variable of the same name). A runner that cannot set
+    /// an environment starts the program with its own.
+    virtual std::optional<ProcessId> StartWithEnvironment(const std::vector<std::string>& argv,
+                                                          const std::vector<std::string>& /*environment*/) {
+        return Start(argv);
+    }
     /// Starts like Start, with the program's standard output and error going into a pipe; its
     /// read end is handed back in `output` (the caller reads it until it ends and closes it).
     /// Empty, with no pipe, when the program could not be started or the runner cannot.

@@ -37,8 +37,9 @@ ConverterRun::ConverterRun(const PathTable& paths, ProcessRunner::ProcessId id, 
 
 std::optional<ConverterRun> ConverterRun::Start(ProcessRunner& processes, const PathTable& paths,
                                                 const std::string& htmlPath, const std::string& pdfPath,
-                                                const ConverterSettings& settings, int pages) {
-    auto id = RunPdfConverter(processes, paths, htmlPath, pdfPath, settings);
+                                                const ConverterSettings& settings, int pages,
+                                                const std::vector<std::string>& environment) {
+    auto id = RunPdfConverter(processes, paths, htmlPath, pdfPath, settings, environment);
     if (!id) return std::nullopt;
     return ConverterRun(paths, *id, pdfPath, settings.timeLimitBase + settings.timeLimitPerPage * std::max(pages, 1));
 }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ProcessRunner.h"
 #include "store/PathTable.h"
@@ -37,7 +38,8 @@ public:
     /// Starts the converter; empty when it could not be started.
     static std::optional<ConverterRun> Start(ProcessRunner& processes, const PathTable& paths,
                                              const std::string& htmlPath, const std::string& pdfPath,
-                                             const ConverterSettings& settings, int pages);
+                                             const ConverterSettings& settings, int pages,
+                                             const std::vector<std::string>& environment = {});
 
     /// Looks at the run once, without waiting (except to end a converter over its limit).
     Outcome Poll(ProcessRunner& processes);

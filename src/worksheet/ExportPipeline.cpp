@@ -140,8 +140,10 @@ void ExportPipeline::OnExportPage() {
     lastName_ = BuildExportName(title, current_->suffix, app.Lists.PunctuationMarks, now);
     pdfPath_ = ExportPdfPath(app.Paths(), lastName_, now, current_->answerJobKind != 0);
     answerPath_.clear();
-    run_ = ConverterRun::Start(*frame_.Services().processes, app.Paths(), app.Paths().Get(PathId::WorksheetPage),
-                               pdfPath_, converter_, pages_);
+    ProcessRunner& processes = *frame_.Services().processes;
+    const std::vector<std::string> environment = warm_.PrepareConversion(processes, BrowserBrokerProgram(app.Paths()));
+    run_ = ConverterRun::Start(processes, app.Paths(), app.Paths().Get(PathId::WorksheetPage), pdfPath_, converter_,
+                               pages_, environment);
     if (!run_) {
         Fail("无法启动PDF转换程序：" + app.Paths().Get(PathId::PdfConverter));
         return Finish();
@@ -193,8 +195,10 @@ void ExportPipeline::OnAnswerConvert() {
     CKadoHanZiApp& app = frame_.App();
     ProcessRunner& processes = *frame_.Services().processes;
     if (!answerRun_) {
+        const std::vector<std::string> environment =
+            warm_.PrepareConversion(processes, BrowserBrokerProgram(app.Paths()));
         answerRun_ = ConverterRun::Start(processes, app.Paths(), app.Paths().Get(PathId::WorksheetPage), answerPath_,
-                                         converter_, pages_);
+                                         converter_, pages_, environment);
         if (answerRun_) return;
         frame_.KillTimer(TimerIds::AnswerConvert);
         Fail("无法启动PDF转换程序：" + app.Paths().Get(PathId::PdfConverter));

@@ -15,7 +15,8 @@
 /// never mix their pages and images; a second export waits for it, saying so, and gives up
 /// after CKadoHanZiApp::ExportWaitSeconds. A converter that cannot start, fails, leaves an
 /// incomplete PDF or runs over its time limit stops the stages with a warning, and no part
-/// of its PDF stays (see ConverterRun).
+/// of its PDF stays (see ConverterRun). Conversions that print with Chromium share one browser
+/// for the whole run (see WarmBrowser).
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "worksheet/ConverterRun.h"
 #include "worksheet/DocumentTable.h"
 #include "worksheet/PdfConverter.h"
+#include "worksheet/WarmBrowser.h"
 
 namespace szt {
 
@@ -43,6 +45,8 @@ public:
 
     DocumentTable& Documents() { return documents_; }
     ConverterSettings& Converter() { return converter_; }
+    /// The browser the run's Chromium conversions share (see WarmBrowser).
+    WarmBrowser& Browser() { return warm_; }
     /// The clock of the time stamps (tests fix it).
     void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
 
@@ -87,6 +91,7 @@ private:
     std::chrono::steady_clock::time_point waitEnd_;
     std::optional<ConverterRun> run_;
     std::optional<ConverterRun> answerRun_;
+    WarmBrowser warm_;  ///< last: it ends its broker before anything else of the pipeline goes
 };
 
 }  // namespace szt

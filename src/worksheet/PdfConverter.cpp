@@ -1,5 +1,7 @@
 #include "worksheet/PdfConverter.h"
 
+#include <filesystem>
+
 #include "worksheet/ExportNaming.h"
 
 namespace szt {
@@ -25,8 +27,14 @@ std::vector<std::string> ConverterArguments(const PathTable& paths, const std::s
 
 std::optional<ProcessRunner::ProcessId> RunPdfConverter(ProcessRunner& processes, const PathTable& paths,
                                                         const std::string& htmlPath, const std::string& pdfPath,
-                                                        const ConverterSettings& settings) {
-    return processes.Start(ConverterArguments(paths, htmlPath, pdfPath, settings));
+                                                        const ConverterSettings& settings,
+                                                        const std::vector<std::string>& environment) {
+    const std::vector<std::string> argv = ConverterArguments(paths, htmlPath, pdfPath, settings);
+    return environment.empty() ? processes.Start(argv) : processes.StartWithEnvironment(argv, environment);
+}
+
+std::string BrowserBrokerProgram(const PathTable& paths) {
+    return (std::filesystem::path(paths.Get(PathId::PdfConverter)).parent_path() / "szt-browser-broker").string();
 }
 
 }  // namespace szt

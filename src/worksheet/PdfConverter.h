@@ -27,9 +27,14 @@ struct ConverterSettings {
 std::vector<std::string> ConverterArguments(const PathTable& paths, const std::string& htmlPath,
                                             const std::string& pdfPath, const ConverterSettings& settings);
 
-/// Starts the converter without waiting; empty when it could not be started.
+/// Starts the converter without waiting, with `environment` ("NAME=value") added to its own;
+/// empty when it could not be started.
 std::optional<ProcessRunner::ProcessId> RunPdfConverter(ProcessRunner& processes, const PathTable& paths,
                                                         const std::string& htmlPath, const std::string& pdfPath,
-                                                        const ConverterSettings& settings);
+                                                        const ConverterSettings& settings,
+                                                        const std::vector<std::string>& environment = {});
+
+/// The warm browser's broker, beside the converter.
+std::string BrowserBrokerProgram(const PathTable& paths);
 
 }  // namespace szt

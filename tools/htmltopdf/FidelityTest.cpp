@@ -42,7 +42,8 @@ Run RunTool(const std::vector<std::string>& argv, const fs::path& log) {
 
 // A program folder of its own over the build's reference data, whose converter writes each
 // document twice: with the built-in writer (forced, so a page it declines fails the export)
-// and with Chromium beside it as NAME.chromium.pdf.
+// and with Chromium beside it as NAME.chromium.pdf (through the run's warm browser once a
+// conversion of the run asked for it).
 struct ProgramFolder {
     fs::path root;
     explicit ProgramFolder(const fs::path& app) {
@@ -62,6 +63,8 @@ struct ProgramFolder {
                                     "\"$real\" --engine chromium \"${@:1:$#-1}\" \"${@: -1}.chromium.pdf\" || exit $?\n"
                                     "exec \"$real\" --engine native \"$@\"\n";
         fs::permissions(converter, fs::perms::owner_all);
+        // The Chromium side of a run's later documents goes through the program's warm browser.
+        fs::create_symlink(app / "AppData/Tools/szt-browser-broker", root / "AppData/Tools/szt-browser-broker");
     }
     ~ProgramFolder() {
         if (Env("SZT_FIDELITY_KEEP").empty()) fs::remove_all(root);

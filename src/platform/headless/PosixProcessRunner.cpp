@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 #include <thread>
 
 namespace szt {
@@ -99,7 +100,7 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
 
 // The guard: leads nothing itself; the worker leads the run's process group. It reports the
 // worker's pid (then, from the worker, an exec failure) through `report`.
-[[noreturn]] void RunGuard(char* const* argv, pid_t starter, int report, int output, long graceMs) {
+[[noreturn]] void RunGuard(char* const* argv, char* const* envp, pid_t starter, int report, int output, long graceMs) {
     ResetSignals();
     prctl(PR_SET_NAME, "szt-guard");  // in ps it would otherwise pass for a second starter
     sigset_t watched;
@@ -137,7 +138,7 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        execv(argv[0], argv);
+        execve(argv[0], argv, envp);
         int err = errno;
         ssize_t ignored = write(report, &err, sizeof err);
         (void)ignored;
@@ -174,7 +175,12 @@ void EndGroup(pid_t group, pid_t worker, int& workerStatus, bool& workerDone, lo
 PosixProcessRunner::~PosixProcessRunner() { TerminateAll(); }
 
 std::optional<ProcessRunner::ProcessId> PosixProcessRunner::Start(const std::vector<std::string>& argv) {
-    return StartWith(argv, -1);
+    return StartWith(argv, -1, {});
+}
+
+std::optional<ProcessRunner::ProcessId> PosixProcessRunner::StartWithEnvironment(
+    const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
+    return StartWith(argv, -1, environment);
 }
 
 std::optional<ProcessRunner::ProcessId> PosixProcessRunner::StartCapturingOutput(const std::vector<std::string>& argv,
@@ -182,7 +188,7 @@ std::optional<ProcessRunner::ProcessId> PosixProcessRunner::StartCapturingOutput
     output = -1;
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
-    std::optional<ProcessId> id = StartWith(argv, out[1]);
+    std::optional<ProcessId> id = StartWith(argv, out[1], {});
     // Only the run may hold the write end: the reader sees the end of the output when it ends.
     close(out[1]);
     if (!id) {
@@ -194,13 +200,27 @@ std::optional<ProcessRunner::ProcessId> PosixProcessRunner::StartCapturingOutput
 }
 
 std::optional<ProcessRunner::ProcessId> PosixProcessRunner::StartWith(const std::vector<std::string>& argv,
-                                                                      int outputFd) {
+                                                                      int outputFd,
+                                                                      const std::vector<std::string>& environment) {
     if (argv.empty() || argv[0].empty()) return std::nullopt;
     // Checking first gives the caller a clear "could not start" without a process.
     if (access(argv[0].c_str(), X_OK) != 0) return std::nullopt;
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    // The environment is put together before the fork: the guard may not allocate.
+    std::vector<char*> envp;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string_view entry(*e);
+        bool replaced = false;
+        for (const std::string& own : environment) {
+            const size_t eq = own.find('=');
+            replaced = replaced || (eq != std::string::npos && entry.substr(0, eq + 1) == std::string_view(own).substr(0, eq + 1));
+        }
+        if (!replaced) envp.push_back(*e);
+    }
+    for (const std::string& own : environment) envp.push_back(const_cast<char*>(own.c_str()));
+    envp.push_back(nullptr);
     // One start at a time: a guard forked meanwhile by another thread would hold this
     // start's pipe open.
     std::lock_guard starting(startMutex_);
@@ -210,7 +230,7 @@ std::optional<ProcessRunner::ProcessId> PosixProcessRunner::StartWith(const std:
     pid_t guard = fork();
     if (guard == 0) {
         close(report[0]);
-        RunGuard(args.data(), starter, report[1], outputFd, static_cast<long>(kGraceTime.count()));
+        RunGuard(args.data(), envp.data(), starter, report[1], outputFd, static_cast<long>(kGraceTime.count()));
     }
     close(report[1]);
     if (guard < 0) {

@@ -32,6 +32,8 @@ public:
     ~PosixProcessRunner() override;
 
     std::optional<ProcessId> Start(const std::vector<std::string>& argv) override;
+    std::optional<ProcessId> StartWithEnvironment(const std::vector<std::string>& argv,
+                                                  const std::vector<std::string>& environment) override;
     std::optional<ProcessId> StartCapturingOutput(const std::vector<std::string>& argv, int& output) override;
     bool IsRunning(ProcessId id) override;
     std::optional<int> ExitStatus(ProcessId id) override;
@@ -51,7 +53,8 @@ public:
     bool WaitAll(int timeoutMs);
 
 private:
-    std::optional<ProcessId> StartWith(const std::vector<std::string>& argv, int outputFd);
+    std::optional<ProcessId> StartWith(const std::vector<std::string>& argv, int outputFd,
+                                       const std::vector<std::string>& environment);
     Record* Find(ProcessId id);
     void Poll(Record& r, bool block);
 

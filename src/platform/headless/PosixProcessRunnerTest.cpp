@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace szt {
@@ -121,6 +122,24 @@ TEST(PosixProcessRunner, CapturedOutputHoldsStandardOutputAndErrorsAndEndsWithTh
 
     EXPECT_FALSE(runner.StartCapturingOutput({(s.path / "missing").string()}, fd));
     EXPECT_EQ(fd, -1);
+}
+
+TEST(PosixProcessRunner, AnEnvironmentGivenAtTheStartIsAddedToTheProgramsOwn) {
+    Scratch s;
+    PosixProcessRunner runner;
+    setenv("SZT_RUNNER_KEPT", "kept", 1);
+    setenv("SZT_RUNNER_SET", "old", 1);
+    const std::string out = (s.path / "env.txt").string();
+    auto id = runner.StartWithEnvironment(
+        {s.Script("env", "printf '%s|%s|%s' \"$SZT_RUNNER_KEPT\" \"$SZT_RUNNER_SET\" \"$SZT_RUNNER_NEW\" > \"$1\""), out},
+        {"SZT_RUNNER_SET=new value", "SZT_RUNNER_NEW=a=b"});
+    unsetenv("SZT_RUNNER_KEPT");
+    unsetenv("SZT_RUNNER_SET");
+    ASSERT_TRUE(id);
+    ASSERT_TRUE(runner.Wait(*id, 10000));
+    std::ifstream in(out);
+    std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(got, "kept|new value|a=b");
 }
 
 TEST(PosixProcessRunner, TerminateKillsAProgramThatIgnoresTermWithItsChildren) {
