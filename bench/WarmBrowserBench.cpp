@@ -100,6 +100,7 @@ void BM_SheetAndAnswerChromium(benchmark::State& state) {
     double warm = 0, cold = 0;
     int n = 0;
     for (auto _ : state) {
+        double thisWarm = 0;
         for (int turn = 0; turn < 2; ++turn) {
             const bool warmTurn = (turn + n) % 2 == 0;  // the order alternates
             fs::remove_all(folder.root / "ExportFileFolder");
@@ -111,10 +112,12 @@ void BM_SheetAndAnswerChromium(benchmark::State& state) {
                 state.SkipWithError("an export failed");
                 return;
             }
-            (warmTurn ? warm : cold) += Seconds(start);
+            const double seconds = Seconds(start);
+            (warmTurn ? warm : cold) += seconds;
+            if (warmTurn) thisWarm = seconds;
         }
         ++n;
-        state.SetIterationTime(warm / n);
+        state.SetIterationTime(thisWarm);
     }
     Report(state, warm, cold, n);
 }
@@ -148,6 +151,7 @@ void BM_Batch3Chromium(benchmark::State& state) {
     double warm = 0, cold = 0;
     int n = 0;
     for (auto _ : state) {
+        double thisWarm = 0;
         for (int turn = 0; turn < 2; ++turn) {
             const bool warmTurn = (turn + n) % 2 == 0;
             const auto start = Clock::now();
@@ -173,10 +177,12 @@ void BM_Batch3Chromium(benchmark::State& state) {
                 state.SkipWithError("a conversion failed");
                 return;
             }
-            (warmTurn ? warm : cold) += Seconds(start);
+            const double seconds = Seconds(start);
+            (warmTurn ? warm : cold) += seconds;
+            if (warmTurn) thisWarm = seconds;
         }
         ++n;
-        state.SetIterationTime(warm / n);
+        state.SetIterationTime(thisWarm);
     }
     Report(state, warm, cold, n);
 }
