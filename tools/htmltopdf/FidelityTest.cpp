@@ -91,6 +91,19 @@ std::optional<Gray> ReadPgm(const fs::path& path) {
     return g;
 }
 
+// Processes whose command line names `path`: the warm browser's broker and browser of a run
+// whose temporary folder it is.
+std::vector<std::string> ProcessesNaming(const fs::path& path) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        std::string cmdline = ReadAll(entry.path() / "cmdline");
+        std::replace(cmdline.begin(), cmdline.end(), '\0', ' ');
+        if (cmdline.find(path.string()) != std::string::npos) found.push_back(cmdline);
+    }
+    return found;
+}
+
 // The pages of a PDF as grey images at a low resolution.
 std::vector<Gray> Rasterise(const fs::path& pdf, const fs::path& folder, const std::string& stem) {
     const Run r = RunTool({"/usr/bin/pdftoppm", "-r", "50", "-gray", pdf.string(), (folder / stem).string()},
@@ -129,6 +142,10 @@ void CompareEverySheet(const std::string& lessonFile, const std::vector<std::str
     if (!fs::exists("/usr/bin/chromium") || !fs::exists("/usr/bin/pdftoppm")) GTEST_SKIP() << "no Chromium or pdftoppm";
     const fs::path lesson = fs::path(Env("SZT_SOURCE_DIR")) / lessonFile;
     ProgramFolder folder(app);
+    // The runs' warm browser lives in a temporary folder of its own, which goes with the run.
+    const fs::path runTemp = folder.root / "tmp";
+    fs::create_directory(runTemp);
+    setenv("TMPDIR", runTemp.c_str(), 1);
 
     const std::vector<std::pair<std::string, bool>> kinds = {
         {"look-pinyin", false}, {"look-character", false}, {"fill-in", false}, {"tracing-rows", false},
@@ -143,6 +160,8 @@ void CompareEverySheet(const std::string& lessonFile, const std::vector<std::str
         argv.push_back(lesson.string());
         const Run exported = RunTool(argv, folder.root / (kind + ".log"));
         ASSERT_EQ(exported.status, 0) << exported.output;
+        EXPECT_TRUE(fs::is_empty(runTemp)) << "the run left its warm browser's folder";
+        EXPECT_EQ(ProcessesNaming(runTemp), std::vector<std::string>{}) << "the run left its warm browser running";
         std::istringstream paths(exported.output);
         for (std::string line; std::getline(paths, line);) {
             if (line.size() < 4 || line.compare(line.size() - 4, 4, ".pdf") != 0 || line[0] != '/') continue;
@@ -165,6 +184,7 @@ void CompareEverySheet(const std::string& lessonFile, const std::vector<std::str
         }
     }
     EXPECT_GE(documents, 12);
+    unsetenv("TMPDIR");
 }
 
 TEST(Fidelity, EverySheetOfTheSampleLesson) { CompareEverySheet("examples/sample-lesson.txt", {}); }
