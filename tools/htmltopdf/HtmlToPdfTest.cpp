@@ -383,7 +383,8 @@ TEST(HtmlToPdf, TheConverterStopsWhenItsStarterDies) {
     ASSERT_GT(shellPid, 0);
     ASSERT_EQ(kill(shellPid, SIGKILL), 0);
     starter.get();
-    for (int i = 0; i < 500 && !(ProcessGone(browserPid) && fs::is_empty(w.exports)); ++i)
+    // The converter cleans up once its browser is gone; on a busy machine that takes a moment.
+    for (int i = 0; i < 500 && !(ProcessGone(browserPid) && fs::is_empty(w.exports) && fs::is_empty(scratch.path)); ++i)
         std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(ProcessGone(browserPid));
     EXPECT_TRUE(fs::is_empty(w.exports)) << "no half document, no hidden copy";

@@ -89,6 +89,12 @@ int main(int argc, char** argv) {
     const fs::path folder = socketPath.parent_path();
     if (!PrivateFolder(folder)) return Fail(folder.string() + " is not a folder of this user's alone (mode 0700)");
     szt::UseProgramFonts();
+    // What the browser leaves in its temporary folder when it is ended (its singleton socket)
+    // goes with the broker's folder, which the program removes.
+    const fs::path browserTemp = folder / "tmp";
+    std::error_code made;
+    fs::create_directory(browserTemp, made);
+    if (!made) setenv("TMPDIR", browserTemp.c_str(), 1);
 
     std::string error;
     const int listening = szt::ListenAt(socketPath.string(), error);
@@ -127,5 +133,6 @@ int main(int argc, char** argv) {
     browser.Close();
     std::error_code ignored;
     fs::remove_all(folder / "profile", ignored);
+    fs::remove_all(browserTemp, ignored);
     return status;
 }
