@@ -125,6 +125,30 @@ TEST_F(ExportPipelineTest, LookPinyinWritesTheSheetShowsItAndConvertsTheAnswerSh
     EXPECT_NE(log.find("[春天_看拼音写汉字_参考答案]"), std::string::npos) << log;
 }
 
+// The warm browser's folder is made in TMPDIR at the first conversion; closing the program
+// removes it, as the desktop program ends its process without unwinding.
+class ExportPipelineClosingTest : public ExportPipelineTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(f.Abs("tmp"));
+        setenv("TMPDIR", f.Abs("tmp").c_str(), 1);
+        ExportPipelineTest::SetUp();
+    }
+    void TearDown() override { unsetenv("TMPDIR"); }
+    size_t BrokerFolders() {
+        return std::distance(std::filesystem::directory_iterator(f.Abs("tmp")), std::filesystem::directory_iterator());
+    }
+};
+
+TEST_F(ExportPipelineClosingTest, ClosingRemovesTheWarmBrowsersFolder) {
+    app.IgnorePolyphones = true;
+    ASSERT_TRUE(frame.OnCommand(CommandIds::ID_PYHZ_MODE));
+    RunExport();
+    ASSERT_EQ(BrokerFolders(), 1u);
+    frame.RunClosingHandlers();
+    EXPECT_EQ(BrokerFolders(), 0u);
+}
+
 TEST_F(ExportPipelineTest, LookCharacterNamesItsDocumentsAndAnswersWithPinyin) {
     app.IgnorePolyphones = true;
     platform.worksheetTitle.SetText("");

@@ -65,6 +65,9 @@ bool AnnotatedListReady(CMainFrame& frame) {
 ExportPipeline& RegisterWorksheetCommands(CMainFrame& frame) {
     auto pipeline = std::make_shared<ExportPipeline>(frame);
     pipeline->Install();
+    // The desktop program ends its process without unwinding: the broker and its folder must
+    // go before that.
+    frame.OnClosing([pipeline] { pipeline->Browser().End(); });
     AddSheetDocuments(pipeline->Documents());
     RegisterSheetJobs(frame.App());
     frame.SetCommandHandler(CommandIds::ID_PYHZ_MODE, [&frame, pipeline] {
