@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchProgramFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -35,22 +37,8 @@ using Clock = std::chrono::steady_clock;
 const fs::path kApp = SZT_PROGRAM_FOLDER;
 
 // A program folder of its own over the built stores, so nothing is written into the build's.
-struct ProgramFolder {
-    fs::path root;
-    ProgramFolder() {
-        std::string pattern = (fs::temp_directory_path() / "szt-export-bench-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        fs::create_directories(root / "AppData/Tools");
-        fs::create_directories(root / "AppData/temp/png");
-        fs::create_directories(root / "ExportFileFolder");
-        for (const char* shared : {"Common", "Resource", "UserData"})
-            fs::create_directory_symlink(kApp / "AppData" / shared, root / "AppData" / shared);
-        for (const auto& e : fs::directory_iterator(kApp / "AppData/temp"))
-            if (e.is_regular_file() && e.path().extension() == ".png")
-                fs::copy_file(e.path(), root / "AppData/temp" / e.path().filename());
-        fs::create_symlink(kApp / "AppData/Tools/wkhtmltopdf", root / "AppData/Tools/wkhtmltopdf");
-    }
-    ~ProgramFolder() { fs::remove_all(root); }
+struct ProgramFolder : szt::bench::BenchProgramFolder {
+    ProgramFolder() : BenchProgramFolder(kApp, {"wkhtmltopdf"}) {}
 };
 
 struct ExportTime {
