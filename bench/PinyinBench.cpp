@@ -3,10 +3,15 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <iterator>
+
 #include "PinyinData.h"
 #include "text/Annotation.h"
 #include "text/GbkChars.h"
+#include "text/Encoding.h"
 #include "text/PinyinOfText.h"
+#include "text/ReadingSuggester.h"
+#include "text/ToneChange.h"
 
 namespace szt {
 namespace {
@@ -25,6 +30,39 @@ void BM_AnnotateLesson(benchmark::State& state) {
     state.SetLabel("20,000-character lesson, 120,000 words, 8,000 records (target < 100 ms)");
 }
 BENCHMARK(BM_AnnotateLesson)->Unit(benchmark::kMillisecond);
+
+/// The same lesson with and without the reading rules of running text, in one run: arg 0
+/// reads every digit by itself and leaves 一 and 不 alone; arg 1 reads numbers whole and
+/// applies the tone changes, as the sheets print. Target: arg 1 within 5% of arg 0.
+void BM_AnnotateLessonReadingRules(benchmark::State& state) {
+    const bench::PinyinData data = bench::MakePinyinData(8000, 120000);
+    PhraseIndex index;
+    index.Build(data.words);
+    RecordIndex records;
+    records.Build(data.charInfoLines);
+    const PinyinSources sources{data.charInfoLines, data.words, data.pinyins, data.marks, &index, &records};
+    std::string lesson = bench::MakeLessonText(data, 20000, 3);
+    // Numbers of every kind and the two characters, as a lesson has them.
+    const char* numbers[] = {"3月12日", "25棵", "2024年", "3.5", "50%", "8:30", "0571-1234", "100", "一个", "不是"};
+    std::string withNumbers;
+    for (size_t pos = 0, count = 0; pos < lesson.size(); ++count) {
+        const size_t n = GbkCharLength(lesson, pos);
+        withNumbers.append(lesson, pos, n);
+        pos += n;
+        if (count % 200 == 199) withNumbers += Utf8ToGbk(numbers[count / 200 % std::size(numbers)]);
+    }
+    lesson.swap(withNumbers);
+    const bool rules = state.range(0) == 1;
+    for (auto _ : state) {
+        std::vector<std::string> readings;
+        auto items = SplitItems(lesson, sources, &readings, rules ? NumberStyle::AsRead : NumberStyle::DigitByDigit);
+        auto pinyins = PinyinOfItems(*items, sources, nullptr, &readings);
+        if (rules) ApplyToneChanges(*items, pinyins, sources);
+        benchmark::DoNotOptimize(AnnotatedList(*items, pinyins));
+    }
+    state.SetLabel(rules ? "numbers read, tone changes (target < 5% over digits alone)" : "digits alone, no tone changes");
+}
+BENCHMARK(BM_AnnotateLessonReadingRules)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PinyinOfText(benchmark::State& state) {
     const bench::PinyinData data = bench::MakePinyinData(8000, 120000);
@@ -60,7 +98,8 @@ void BM_InterlinearPinyin(benchmark::State& state) {
     }
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
-    for (auto _ : state) benchmark::DoNotOptimize(InterlinearPinyin(text, sources, {}));
+    const ReadingSuggester suggester(sources);
+    for (auto _ : state) benchmark::DoNotOptimize(InterlinearPinyin(text, sources, suggester, {}));
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;

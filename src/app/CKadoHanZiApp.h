@@ -135,6 +135,9 @@ public:
     /// While 忽略 is on, unsettled readings print as their first reading instead of the
     /// suggested one (a kept setting).
     bool IgnoreTakesFirstReading = false;
+    /// 一 and 不 take their tone changes in running text (the pinyin sheets, 汉字注音); a
+    /// kept setting, on unless turned off.
+    bool ToneChange = true;
     /// The characters or words the study functions work on, and the one on show.
     std::vector<std::string> CurrentCharList;
     std::string CurrentWord;

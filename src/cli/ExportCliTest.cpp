@@ -148,7 +148,8 @@ TEST(ExportCli, CopybooksPrintEachCharacterOnceUnlessAsIs) {
     } cases[] = {
         {{"export", "--sheet", "copybook", "--ignore-polyphones"}, 6},  // 春 天 来 了 风 吹
         {{"export", "--sheet", "tracing-grid", "--ignore-polyphones"}, 6},
-        {{"export", "--sheet", "copybook", "--ignore-polyphones", "--as-is"}, 8},  // 春 and 来 twice, 来12
+        // 春 and 来 twice, and 12 read 十二: two cells of their own
+        {{"export", "--sheet", "copybook", "--ignore-polyphones", "--as-is"}, 10},
     };
     for (const auto& c : cases) {
         auto r = Cli(f, c.args, lesson);

@@ -145,10 +145,19 @@ void AddTextToolCliCommands(CliCommandTable& table) {
                          "                           polyphones on stderr with their context and suggested reading,\n"
                          "                           or all settled by their suggestion",
                          Annotate};
-    table["pinyin"] = {"pinyin [FILE]            each line followed by its pinyin line",
+    table["pinyin"] = {"pinyin [--no-tone-change] [FILE]  each line followed by its readings line, as the sheets\n"
+                       "                           print them (--no-tone-change: 一 and 不 keep their own tones)",
                        [](CliContext& c) {
                            auto& box = c.session.Platform().readingTextBox;
-                           return RunOn(c, {}, box, CommandIds::ID_CREATE_SCRIPT, box);
+                           Parsed p;
+                           int status = 0;
+                           if (!Parse(c, {}, p, status, {"no-tone-change"})) return status;
+                           c.session.App().ToneChange = p.flags.count("no-tone-change") == 0;
+                           std::string text;
+                           if (!ReadText(c, p, text)) return 2;
+                           box.SetText(text);
+                           c.session.Frame().OnCommand(CommandIds::ID_CREATE_SCRIPT);
+                           return c.PrintResult(box.GetText());
                        }};
     table["mark"] = {"mark --items FILE [FILE]  the marked items, normalised",
                      [](CliContext& c) {

@@ -17,15 +17,15 @@ TEST(TextToolCli, AnnotatePrintsThePaneAndReportsUnsettledLines) {
     auto f = FixtureFolder::Standard();
     auto r = Cli(f, {"annotate"}, "银行\n第3课 行");
     EXPECT_EQ(r.status, 0);
-    // 第, 三 and 课 have no records here: they stay one item, their own "pinyin".
-    EXPECT_EQ(r.out, "银(yín)\n行(háng)\n#(#)\n第三课(第三课)\n&(&)\n行(xíng*háng)\n");
+    // 第 and 课 have no records here: items of their own without pinyin; 3 reads 三.
+    EXPECT_EQ(r.out, "银(yín)\n行(háng)\n#(#)\n第()\n三(sān)\n课()\n&(&)\n行(xíng*háng)\n");
     EXPECT_TRUE(Has(r.err, "还有1个多音字需要确定读音。\n"));
-    EXPECT_TRUE(Has(r.err, "line 6, lesson 2:3: 第三课 [行]  行(xíng*háng) → háng\n")) << r.err;
+    EXPECT_TRUE(Has(r.err, "line 8, lesson 2:5: 第三课 [行]  行(xíng*háng) → háng\n")) << r.err;
     EXPECT_FALSE(Has(r.err, "银(yín)"));
 
     r = Cli(f, {"annotate", "--accept-suggestions"}, "银行\n第3课 行");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "银(yín)\n行(háng)\n#(#)\n第三课(第三课)\n&(&)\n行(háng)\n");
+    EXPECT_EQ(r.out, "银(yín)\n行(háng)\n#(#)\n第()\n三(sān)\n课()\n&(&)\n行(háng)\n");
     EXPECT_FALSE(Has(r.err, "多音字")) << r.err;
     EXPECT_EQ(Cli(f, {"annotate", "--accept"}, "行").status, 2);
 
@@ -38,7 +38,10 @@ TEST(TextToolCli, PinyinPutsAPinyinLineUnderEachLine) {
     auto f = FixtureFolder::Standard();
     auto r = Cli(f, {"pinyin"}, "春天来了\n大熊猫，银行");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "春天来了\nchūn tiān lái le*liǎo\n大熊猫，银行\ndà xióng māo， yín háng\n");
+    EXPECT_EQ(r.out, "春天来了\nchūn tiān lái le\n大熊猫，银行\ndà xióng māo， yín háng\n") << "settled readings";
+    r = Cli(f, {"pinyin", "--no-tone-change"}, "春天12");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "春天12\nchūn tiān shí èr\n") << "numbers read as the sheets print them";
 }
 
 TEST(TextToolCli, ExpandTakesComboTexts) {
@@ -74,11 +77,11 @@ TEST(TextToolCli, BadInputGivesAResultOrANoticeAndNeverLosesText) {
     const std::string longLine(60000, 'x');
     const Case cases[] = {
         {{"annotate"}, " \n\t ", 0, "&(&)\n#(#)\n&(&)\n"},
-        {{"annotate"}, "abc", 0, "abc(abc)\n"},
+        {{"annotate"}, "abc", 0, "abc()\n"},
         {{"pinyin"}, "abc\n", 0, "abc\nabc\n"},
         {{"--encoding", "gbk", "annotate"}, "\x81 \xB4\xBA\xCC\xEC\x81", 0, "~&(&)\n春(chūn)\n"},  // lone lead bytes around 春天
         {{"--encoding", "gbk", "pinyin"}, "\xFF\xB4\xBA", 0, "~chūn"},
-        {{"annotate"}, longLine + "春", 0, "~(" + longLine.substr(0, 100)},
+        {{"annotate"}, longLine + "春", 0, longLine + "()\n春(chūn)\n"},
         {{"merge"}, longLine, 0, longLine + "\n"},
         {{"split"}, "  ", 1, ""},
         {{"expand"}, "abc", 1, ""},
@@ -127,13 +130,13 @@ TEST(TextToolCli, SampleLessonWithTheFixtureStores) {
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(Has(r.out, "春(chūn)\n天(tiān)\n来(lái)\n了(le*liǎo)\n#(#)\n")) << "the title line";
     EXPECT_TRUE(Has(r.out, "，(，)\n")) << r.out;
-    EXPECT_TRUE(Has(r.out, "美丽的(měi丽的)\n")) << "characters without a record stay with the one before";
+    EXPECT_TRUE(Has(r.out, "美(měi)\n丽()\n的()\n")) << "characters without a record stand alone";
     EXPECT_TRUE(Has(r.err, "多音字需要确定读音。\nline 4, lesson 1:4: 春天来[了]  了(le*liǎo) → le\n")) << r.err;
 
     r = Cli(f, {"pinyin", lesson});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 10) << "five lines, each with its pinyin line";
-    EXPECT_TRUE(Has(r.out, "春天来了\nchūn tiān lái le*liǎo\n"));
+    EXPECT_TRUE(Has(r.out, "春天来了\nchūn tiān lái le\n")) << "the reading the sheets print";
 }
 
 }  // namespace

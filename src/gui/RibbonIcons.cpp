@@ -43,6 +43,7 @@ constexpr std::array kIcons{
     IconRow{32955, "format-justify-left"},     // 合并
     IconRow{32792, "format-text-superscript"}, // 注音
     IconRow{32982, "dialog-ok-apply"},         // 忽略
+    IconRow{33010, "format-text-italic"},      // 变调
     IconRow{32948, "edit-select-text"},        // 词组短语
     IconRow{32983, "view-list-tree"},          // 大纲汉字
     IconRow{32924, "tag"},                     // 标记

@@ -27,6 +27,8 @@ inline constexpr int ID_USER_RESFOLDER = 32877;    // 文件夹
 inline constexpr int ID_SHOW_MAINPAGE = 32911;     // 主页
 inline constexpr int ID_CREATE_SCRIPT = 32910;        // 汉字注音
 inline constexpr int ID_PASS_DUOYINZI = 32982;        // 忽略
+/// 变调: 一 and 不 take the tones of running text on the pinyin sheets and in 汉字注音.
+inline constexpr int ID_TONE_CHANGE = 33010;          // 变调
 inline constexpr int ID_HZLIIST_PASTEHZ = 32936;      // 导入
 inline constexpr int ID_HZLIIST_COPYHZ = 32931;       // 导出
 inline constexpr int ID_REALSCENE_AUDIO = 32875;      // 文本换行

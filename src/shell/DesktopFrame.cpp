@@ -60,6 +60,7 @@ void DesktopFrame::RegisterFrameCommands() {
     SetAppCommand(DesktopIds::ID_APP_EXIT, [this] { OnClose(); });
     SetAppCommand(DesktopIds::ID_APP_ABOUT, [this] { desktop_.window->ShowAbout(); });
     SetAppCommand(DesktopIds::ID_SHOW_ALL_CATEGORIES, [this] { SetShowAllCategories(!showAll_); });
+    frame_.SetCommandHandler(CommandIds::ID_TONE_CHANGE, [this] { SetToneChange(!app_.ToneChange); });
     SetAppCommand(DesktopIds::ID_IGNORE_TAKES_FIRST_READING,
                   [this] { SetIgnoreTakesFirstReading(!app_.IgnoreTakesFirstReading); });
 }
@@ -74,6 +75,8 @@ void DesktopFrame::OnCreate() {
 
     showAll_ = desktop_.settings->GetInt(SettingKeys::kShowAllCategories, 0) != 0;
     app_.IgnoreTakesFirstReading = desktop_.settings->GetInt(SettingKeys::kIgnoreTakesFirstReading, 0) != 0;
+    app_.ToneChange = desktop_.settings->GetInt(SettingKeys::kToneChange, 1) != 0;
+    frame_.Ribbon().SetChecked(CommandIds::ID_TONE_CHANGE, app_.ToneChange);
     for (size_t i = 0; i < RibbonCategories().size(); ++i)
         desktop_.window->SetCategoryVisible(static_cast<int>(i), CategoryVisible(i));
 
@@ -269,6 +272,12 @@ void DesktopFrame::SetShowAllCategories(bool on) {
     desktop_.settings->SetInt(SettingKeys::kShowAllCategories, on ? 1 : 0);
     for (size_t i = 0; i < RibbonCategories().size(); ++i)
         desktop_.window->SetCategoryVisible(static_cast<int>(i), CategoryVisible(i));
+}
+
+void DesktopFrame::SetToneChange(bool on) {
+    app_.ToneChange = on;
+    frame_.Ribbon().SetChecked(CommandIds::ID_TONE_CHANGE, on);
+    desktop_.settings->SetInt(SettingKeys::kToneChange, on ? 1 : 0);
 }
 
 void DesktopFrame::SetIgnoreTakesFirstReading(bool on) {

@@ -45,6 +45,8 @@ namespace SettingKeys {
 inline constexpr const char* kApplicationLook = "ApplicationLook";
 inline constexpr const char* kShowAllCategories = "ShowAllCategories";
 inline constexpr const char* kIgnoreTakesFirstReading = "IgnoreTakesFirstReading";
+/// 0: 一 and 不 keep their own tones on the pinyin sheets (变调 off). On (1) unless set.
+inline constexpr const char* kToneChange = "ToneChange";
 /// 1: a drawn stroke of the expected stroke's shape counts even when its directions name
 /// another stroke. Off (0) unless set.
 inline constexpr const char* kShapeSecondOpinion = "ShapeSecondOpinion";
@@ -117,6 +119,8 @@ private:
     void SetLook(int look);
     void SetShowAllCategories(bool on);
     void SetIgnoreTakesFirstReading(bool on);
+    /// 变调, kept in the settings.
+    void SetToneChange(bool on);
     void RefreshCurrentList(int commandId);
 
     CMainFrame& frame_;

@@ -44,12 +44,13 @@ NoticeSink NoticesOf(CKadoHanZiApp& app) {
 bool AnnotateIntoLists(CMainFrame& frame, const NoticeSink* progress) {
     CKadoHanZiApp& app = frame.App();
     const PinyinSources sources = PinyinSourcesOf(app);
-    auto items = SplitItems(frame.Services().worksheetLesson->GetText(), sources);
+    std::vector<std::string> numberReadings;
+    auto items = SplitItems(frame.Services().worksheetLesson->GetText(), sources, &numberReadings);
     if (!items) {
         app.PostNotice(1, Utf8ToGbk("请先导入文本！"), 5);
         return false;
     }
-    app.PinyinList = PinyinOfItems(*items, sources, progress);
+    app.PinyinList = PinyinOfItems(*items, sources, progress, &numberReadings);
     app.CharacterList = std::move(*items);
     return true;
 }
@@ -66,7 +67,7 @@ void AnnotateCommand(CMainFrame& frame) {
 void InterlinearPinyinCommand(CMainFrame& frame) {
     CKadoHanZiApp& app = frame.App();
     TextBox& view = *frame.Services().readingTextBox;
-    view.SetText(InterlinearPinyin(view.GetText(), PinyinSourcesOf(app), NoticesOf(app)));
+    view.SetText(InterlinearPinyin(view.GetText(), PinyinSourcesOf(app), app.Suggester(), NoticesOf(app), app.ToneChange));
 }
 
 }  // namespace
@@ -109,6 +110,12 @@ void RegisterPinyinCommands(CMainFrame& frame) {
         AnnotateLesson(frame);
     });
     frame.SetCommandHandler(CommandIds::ID_CREATE_SCRIPT, [&frame] { InterlinearPinyinCommand(frame); });
+    frame.Ribbon().SetChecked(CommandIds::ID_TONE_CHANGE, frame.App().ToneChange);
+    frame.SetCommandHandler(CommandIds::ID_TONE_CHANGE, [&frame] {
+        CKadoHanZiApp& app = frame.App();
+        app.ToneChange = !app.ToneChange;
+        frame.Ribbon().SetChecked(CommandIds::ID_TONE_CHANGE, app.ToneChange);
+    });
     frame.SetCommandHandler(CommandIds::ID_PASS_DUOYINZI, [&frame] {
         CKadoHanZiApp& app = frame.App();
         app.IgnorePolyphones = !app.IgnorePolyphones;

@@ -97,11 +97,29 @@ TEST_F(PinyinCommandsTest, AnnotateItemsLeavesThePaneAndPostsProgress) {
     EXPECT_FALSE(AnnotateItems(frame));
 }
 
+// The pinyin line prints what the sheets print: numbers read, 一 and 不 changed unless 变调
+// is turned off.
+TEST_F(PinyinCommandsTest, InterlinearPinyinReadsNumbersAndChangesTonesUnlessSwitchedOff) {
+    f.WriteCharInfo({{"一", "yī"}, {"个", "gè"}, {"不", "bù"}, {"是", "shì"}, {"三", "sān"}, {"十", "shí"},
+                     {"二", "èr"}, {"月", "yuè"}, {"日", "rì"}});
+    app.LoadReferenceLists();
+    EXPECT_TRUE(frame.Ribbon().IsChecked(CommandIds::ID_TONE_CHANGE)) << "on unless turned off";
+    platform.readingTextBox.SetText(gbk("一个不是\n3月12日"));
+    ASSERT_TRUE(frame.OnCommand(CommandIds::ID_CREATE_SCRIPT));
+    EXPECT_EQ(GbkToUtf8(platform.readingTextBox.GetText()),
+              "一个不是\nyí gè bú shì\n3月12日\nsān yuè shí èr rì\n");
+    ASSERT_TRUE(frame.OnCommand(CommandIds::ID_TONE_CHANGE));
+    EXPECT_FALSE(frame.Ribbon().IsChecked(CommandIds::ID_TONE_CHANGE));
+    platform.readingTextBox.SetText(gbk("一个不是"));
+    frame.OnCommand(CommandIds::ID_CREATE_SCRIPT);
+    EXPECT_EQ(GbkToUtf8(platform.readingTextBox.GetText()), "一个不是\nyī gè bù shì\n");
+}
+
 TEST_F(PinyinCommandsTest, InterlinearPinyinPutsAPinyinLineUnderEachLine) {
     platform.readingTextBox.SetText(gbk("春 天来了\n银行，行"));
     ASSERT_TRUE(frame.OnCommand(CommandIds::ID_CREATE_SCRIPT));
     EXPECT_EQ(GbkToUtf8(platform.readingTextBox.GetText()),
-              "春天来了\nchūn tiān lái le*liǎo\n银行，行\nyín háng， xíng*háng\n");
+              "春天来了\nchūn tiān lái le\n银行，行\nyín háng， háng\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "text/Encoding.h"
 #include "text/GbkChars.h"
 #include "text/GbkSearch.h"
+#include "text/LessonItems.h"
 #include "text/Mask.h"
 #include "text/PinyinOfText.h"
 #include "text/PinyinPasses.h"
@@ -12,13 +13,6 @@
 
 namespace szt {
 namespace {
-
-constexpr std::string_view kNumerals[] = {"\xC1\xE3", "\xD2\xBB", "\xB6\xFE", "\xC8\xFD", "\xCB\xC4",
-                                          "\xCE\xE5", "\xC1\xF9", "\xC6\xDF", "\xB0\xCB", "\xBE\xC5"};  // 零…九
-
-/// A character lost in conversion (〓) is an item of its own with itself as its pinyin, as a
-/// punctuation mark is: glued to a neighbour it would end up inside that item's reading.
-void StandAlone(std::string& t, std::string_view mark) { ReplaceAll(t, mark, "\n" + std::string(mark) + "\n"); }
 
 bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA1'; }
 
@@ -71,18 +65,15 @@ std::optional<std::string> AnnotateLessonText(std::string_view lessonText, const
     bool any = false;
     for (size_t from = 0; from < lessonText.size();) {
         const size_t end = cuts.PieceEnd(lessonText, from, pieceBytes);
-        if (auto items = SplitItems(lessonText.substr(from, end - from), sources)) {
-            list += AnnotatedList(*items, PinyinOfItems(*items, sources, nullptr));
+        std::vector<std::string> numberReadings;
+        if (auto items = SplitItems(lessonText.substr(from, end - from), sources, &numberReadings)) {
+            list += AnnotatedList(*items, PinyinOfItems(*items, sources, nullptr, &numberReadings));
             any = true;
         }
         from = end;
     }
     if (!any) return std::nullopt;
     return list;
-}
-
-void DigitsToNumerals(std::string& text) {
-    for (char d = '0'; d <= '9'; ++d) ReplaceAll(text, std::string_view(&d, 1), kNumerals[d - '0']);
 }
 
 std::vector<std::string> TrimmedLines(std::string_view text) {
@@ -106,43 +97,78 @@ std::string SplitTokens(std::string_view text, const std::vector<std::string>& c
     return t;
 }
 
-std::optional<std::vector<std::string>> SplitItems(std::string_view lessonText, const PinyinSources& sources) {
-    std::string t(lessonText);
-    for (std::string_view breaker : {"\n", "\t", "\r"}) ReplaceAll(t, breaker, "#");
-    ReplaceAll(t, "##", "#");
-    ReplaceAll(t, "##", "#");
-    if (t.empty()) return std::nullopt;
-
-    ReplaceAll(t, "\xA1\xA1", " ");  // full-width blank
-    t = CollapseBlanks(std::move(t));
-    ReplaceAll(t, " ", "&");
-    // The text now has no line break left: it is one line, kept and closed by a break.
-    t += "\n";
-    DigitsToNumerals(t);
-    for (const auto& p : sources.PunctuationMarks) ReplaceAll(t, p, "\n" + p + "\n");
-    StandAlone(t, ReplacementChar);
-    ReplaceAll(t, "#", "\n#\n");
-    ReplaceAll(t, "&", "\n&\n");
-    return TrimmedLines(SplitTokens(t, sources.CharInfoLines, sources.PunctuationMarks, sources.Records));
+std::optional<std::vector<std::string>> SplitItems(std::string_view lessonText, const PinyinSources& sources,
+                                                   std::vector<std::string>* numberReadings, NumberStyle numbers) {
+    if (lessonText.empty()) return std::nullopt;
+    std::vector<std::string> items;
+    if (numberReadings) numberReadings->clear();
+    ForEachLessonItem(lessonText, sources.PunctuationMarks, numbers, [&](const LessonItem& item) {
+        items.emplace_back(item.text);
+        if (!numberReadings) return;
+        if (!item.reading.empty()) numberReadings->resize(items.size());
+        if (!item.reading.empty()) numberReadings->back() = std::string(item.reading);
+    });
+    if (numberReadings) numberReadings->resize(items.size());
+    return items;
 }
 
 std::vector<std::string> PinyinOfItems(const std::vector<std::string>& items, const PinyinSources& sources,
-                                       const NoticeSink* progress) {
-    std::string t;
-    for (const auto& i : items) t += i;
-    t = Trim(ReplaceWordsByPinyin(t, sources.PhraseWords, sources.PhrasePinyins, sources.Phrases));
-    if (progress) PostWordProgress(*progress, sources.PhraseWords.size());
-    t = Trim(ReplaceCharactersByReadings(t, sources.CharInfoLines, sources.Records));
-    if (progress) PostRecordProgress(*progress, sources.CharInfoLines.size());
-    for (const auto& p : sources.PunctuationMarks) ReplaceAll(t, p, "\n" + p + "\n");
-    StandAlone(t, ReplacementChar);
-    ReplaceAll(t, "#", "\n#\n");
-    ReplaceAll(t, "&", "\n&\n");
-    ReplaceAll(t, " ", "\n\n");
-    std::vector<std::string> pinyins = TrimmedLines(t);
-    if (pinyins.size() != items.size()) {
-        pinyins.clear();
-        for (const auto& i : items) pinyins.push_back(GetReadings(sources.CharInfoLines, i));
+                                       const NoticeSink* progress, const std::vector<std::string>* numberReadings) {
+    // Indexes built once here when the sources bring none, not once per run.
+    PhraseIndex ownPhrases;
+    const PhraseIndex* phrases = sources.Phrases;
+    if (!phrases || phrases->WordCount() != sources.PhraseWords.size()) {
+        ownPhrases.Build(sources.PhraseWords);
+        phrases = &ownPhrases;
+    }
+    RecordIndex ownRecords;
+    const RecordIndex* records = sources.Records;
+    if (!records || !records->Describes(sources.CharInfoLines)) {
+        ownRecords.Build(sources.CharInfoLines);
+        records = &ownRecords;
+    }
+    const std::vector<std::string> marks = ItemMarks(sources.PunctuationMarks);
+    auto hasRecord = [&](const std::string& item) {
+        return IsDoubleByteChar(item) && records->RecordCount(CharacterKey(item, 0, 2)) > 0;
+    };
+    std::vector<std::string> pinyins(items.size());
+    for (size_t i = 0; i < items.size();) {
+        const std::string& item = items[i];
+        if (!hasRecord(item)) {
+            // A Latin word or a character without readings prints no pinyin; a mark, a break,
+            // a blank or a lost character (〓) is its own pinyin, as the lists have always
+            // shown them.
+            const bool silent = IsLatinItem(item) || (IsDoubleByteChar(item) && item != ReplacementChar &&
+                                                      std::find(marks.begin(), marks.end(), item) == marks.end());
+            pinyins[i++] = silent ? std::string() : item;
+            continue;
+        }
+        // A run of characters: words can only lie within it.
+        size_t end = i;
+        std::string run;
+        while (end < items.size() && hasRecord(items[end])) run += items[end++];
+        std::string t = Trim(ReplaceWordsByPinyin(run, sources.PhraseWords, sources.PhrasePinyins, phrases));
+        t = Trim(ReplaceCharactersByReadings(t, sources.CharInfoLines, records));
+        std::vector<std::string> syllables;
+        for (size_t from = 0; from < t.size();) {
+            size_t blank = t.find(' ', from);
+            if (blank == std::string::npos) blank = t.size();
+            if (blank > from) syllables.push_back(t.substr(from, blank - from));
+            from = blank + 1;
+        }
+        for (size_t k = i; k < end; ++k) {
+            pinyins[k] = syllables.size() == end - i
+                             ? syllables[k - i]
+                             : JoinedReadings(GetReadings(sources.CharInfoLines, items[k]));
+        }
+        i = end;
+    }
+    if (numberReadings)
+        for (size_t k = 0; k < items.size() && k < numberReadings->size(); ++k)
+            if (!(*numberReadings)[k].empty()) pinyins[k] = (*numberReadings)[k];
+    if (progress) {
+        PostWordProgress(*progress, sources.PhraseWords.size());
+        PostRecordProgress(*progress, sources.CharInfoLines.size());
     }
     return pinyins;
 }

@@ -12,26 +12,32 @@
 #include <string_view>
 #include <vector>
 
+#include "text/NumberReading.h"
 #include "text/PinyinSources.h"
 
 namespace szt {
 
-/// Every ASCII digit replaced by its Chinese numeral (3 becomes 三): items read digits as
-/// numerals.
-void DigitsToNumerals(std::string& text);
-
-/// The item list of a lesson text; none when the text is empty (the caller warns).
-std::optional<std::vector<std::string>> SplitItems(std::string_view lessonText, const PinyinSources& sources);
+/// The item list of a lesson text (see LessonItems.h); none when the text is empty (the
+/// caller warns). `numberReadings` (may be null) receives, index by index, the reading of
+/// each numeral a number was read as, and an empty text for every other item.
+std::optional<std::vector<std::string>> SplitItems(std::string_view lessonText, const PinyinSources& sources,
+                                                   std::vector<std::string>* numberReadings = nullptr,
+                                                   NumberStyle numbers = NumberStyle::AsRead);
 
 /// `text` with every record character, every punctuation mark and every MaskChar put at
 /// the start of a line of its own; the rest of a run stays attached to what precedes it.
 std::string SplitTokens(std::string_view text, const std::vector<std::string>& charInfoLines,
                         const std::vector<std::string>& punctuationMarks, const RecordIndex* records = nullptr);
 
-/// The pinyin list of an item list. When the passes give a list of another length, every
-/// item gets GetReadings instead. `progress` (may be null) receives the progress notices.
+/// The pinyin list of an item list. Each run of characters with records is read by the
+/// word pass and the record pass (words never reach across another item); when a run gives
+/// another number of syllables, each of its characters gets all its readings instead.
+/// Marks, "#", "&" and 〓 are their own pinyin; Latin words and characters without a record
+/// get none. `numberReadings` (may be null, as SplitItems gives them) settle the numerals
+/// of numbers. `progress` (may be null) receives the progress notices.
 std::vector<std::string> PinyinOfItems(const std::vector<std::string>& items, const PinyinSources& sources,
-                                       const NoticeSink* progress);
+                                       const NoticeSink* progress,
+                                       const std::vector<std::string>* numberReadings = nullptr);
 
 /// The annotated list of a whole lesson: AnnotatedList of its items and their pinyin, made
 /// piece by piece (pieces of about `pieceBytes`, cut at single line breaks between two

@@ -42,18 +42,32 @@ TEST_F(AnnotationTest, ItemsAndPinyinOfLessons) {
         {"银行", G({"银", "行"}), G({"yín", "háng"})},
         {"行", G({"行"}), G({"xíng*háng"})},
         {"第3课", G({"第", "三", "课"}), G({"dì", "sān", "kè"})},
+        {"第12课", G({"第", "十", "二", "课"}), G({"dì", "shí", "èr", "kè"})},  // numbers read whole
         {"我\n\n\n\n大熊猫。", G({"我", "#", "大", "熊", "猫", "。"}), G({"wǒ", "#", "dà", "xióng", "māo", "。"})},
         {"我　 我", G({"我", "&", "我"}), G({"wǒ", "&", "wǒ"})},
         {" \n", G({"&", "#"}), G({"&", "#"})},
-        {"我abc，猫", G({"我abc", "，", "猫"}), G({"wǒabc", "，", "māo"})},
-        {"abc行", G({"abc", "行"}), G({"abc", "xíng*háng"})},
+        // A Latin word is an item of its own without pinyin, glued to no neighbour.
+        {"我abc，猫", G({"我", "abc", "，", "猫"}), G({"wǒ", "", "，", "māo"})},
+        {"abc行", G({"abc", "行"}), G({"", "xíng*háng"})},
+        {"我NBA银行", G({"我", "NBA", "银", "行"}), G({"wǒ", "", "yín", "háng"})},
+        {"T-shirt's我", G({"T-shirt's", "我"}), G({"", "wǒ"})},
+        {"ＡＢ我", G({"ＡＢ", "我"}), G({"", "wǒ"})},
+        // Every bracket and quote is punctuation, listed or not; the character after it
+        // keeps its reading.
+        {"〔第〕行", G({"〔", "第", "〕", "行"}), G({"〔", "dì", "〕", "xíng*háng"})},
+        {"“银行”(我)", G({"“", "银", "行", "”", "(", "我", ")"}), G({"“", "yín", "háng", "”", "(", "wǒ", ")"})},
+        {"银[行", G({"银", "[", "行"}), G({"yín", "[", "xíng*háng"})},
+        // A character without a record stands alone, without pinyin; other signs are their own.
+        {"我們猫", G({"我", "們", "猫"}), G({"wǒ", "", "māo"})},
+        {"3+5", G({"三", "+", "五"}), G({"sān", "+", "wǔ"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        auto items = SplitItems(gbk(c.text), Sources());
+        std::vector<std::string> numberReadings;
+        auto items = SplitItems(gbk(c.text), Sources(), &numberReadings);
         ASSERT_TRUE(items);
         EXPECT_EQ(*items, c.items);
-        EXPECT_EQ(PinyinOfItems(*items, Sources(), nullptr), c.pinyins);
+        EXPECT_EQ(PinyinOfItems(*items, Sources(), nullptr, &numberReadings), c.pinyins);
     }
 }
 
@@ -62,14 +76,14 @@ TEST_F(AnnotationTest, EmptyLessonHasNoItems) {
     EXPECT_EQ(SplitItems("\n\r\n\t", Sources()), std::vector<std::string>{"#"}) << "line breaks alone are not empty";
 }
 
-TEST_F(AnnotationTest, ListsOfDifferentLengthFallBackToAllReadings) {
-    // A word whose pinyin has a syllable too many makes the pinyin list longer than the
-    // item list, so every item gets its readings instead.
+TEST_F(AnnotationTest, RunsOfAnotherLengthFallBackToAllReadings) {
+    // A word whose pinyin has a syllable too many makes its run longer than its items, so
+    // the run's characters get all their readings instead; the rest keeps its words.
     pinyins[1] = gbk("yín háng le");
-    auto items = SplitItems(gbk("银行#"), Sources());
+    auto items = SplitItems(gbk("银行#大熊猫"), Sources());
     ASSERT_TRUE(items);
-    EXPECT_EQ(*items, G({"银", "行", "#"}));
-    EXPECT_EQ(PinyinOfItems(*items, Sources(), nullptr), G({"yín", "xíng háng", ""}));
+    EXPECT_EQ(*items, G({"银", "行", "#", "大", "熊", "猫"}));
+    EXPECT_EQ(PinyinOfItems(*items, Sources(), nullptr), G({"yín", "xíng*háng", "#", "dà", "xióng", "māo"}));
 }
 
 // A long lesson is annotated piece by piece; wherever the pieces are cut, the list must be

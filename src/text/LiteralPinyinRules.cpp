@@ -52,56 +52,55 @@ std::string SplitTokens(std::string t, const Lists& l) {
     return t;
 }
 
-std::vector<std::string> Items(std::string t, const Lists& l) {
-    Replace(t, "\n", "#");
-    Replace(t, "\t", "#");
-    Replace(t, "\r", "#");
-    Replace(t, "##", "#");
-    Replace(t, "##", "#");
-    if (t.empty()) return {};
-    Replace(t, "\xA1\xA1", " ");
-    t = Collapse(t);
-    Replace(t, " ", "&");
-    std::string kept;
-    size_t from = 0;
-    while (from <= t.size()) {
-        size_t end = t.find('\n', from);
-        if (end == std::string::npos) end = t.size();
-        if (end > from) kept += t.substr(from, end - from) + "\n";
-        from = end + 1;
-    }
-    const char* gbkNumerals[] = {"\xC1\xE3", "\xD2\xBB", "\xB6\xFE", "\xC8\xFD", "\xCB\xC4",
-                                 "\xCE\xE5", "\xC1\xF9", "\xC6\xDF", "\xB0\xCB", "\xBE\xC5"};
-    for (int d = 0; d < 10; ++d) Replace(kept, std::string(1, static_cast<char>('0' + d)), gbkNumerals[d]);
-    for (const auto& p : l.marks) Replace(kept, p, "\n" + p + "\n");
-    Replace(kept, "\xA1\xFE", "\n\xA1\xFE\n");  // 〓, a character lost in conversion
-    Replace(kept, "#", "\n#\n");
-    Replace(kept, "&", "\n&\n");
-    return ReadBack(SplitTokens(kept, l));
-}
-
 std::vector<std::string> Pinyins(const std::vector<std::string>& items, const Lists& l) {
-    std::string t;
-    for (const auto& i : items) t += i;
-    t = Trim(WordPasses(t, l));
-    t = Trim(RecordPasses(t, l));
-    for (const auto& p : l.marks) Replace(t, p, "\n" + p + "\n");
-    Replace(t, "\xA1\xFE", "\n\xA1\xFE\n");
-    Replace(t, "#", "\n#\n");
-    Replace(t, "&", "\n&\n");
-    Replace(t, " ", "\n\n");
-    std::vector<std::string> out = ReadBack(t);
-    if (out.size() != items.size()) {
-        out.clear();
-        for (const auto& i : items) {
-            std::string r;
-            for (size_t k = 0; k < l.charInfoLines.size(); k += 6)
-                if (l.charInfoLines[k] == i) {
-                    r = k + 1 < l.charInfoLines.size() ? Trim(l.charInfoLines[k + 1]) : "";
-                    break;
-                }
-            out.push_back(r);
+    auto readingsOf = [&](const std::string& c, bool* found) {
+        for (size_t k = 0; k < l.charInfoLines.size(); k += 6)
+            if (l.charInfoLines[k] == c) {
+                if (found) *found = true;
+                return k + 1 < l.charInfoLines.size() ? Trim(l.charInfoLines[k + 1]) : std::string();
+            }
+        if (found) *found = false;
+        return std::string();
+    };
+    auto hasRecord = [&](const std::string& c) {
+        bool found = false;
+        readingsOf(c, &found);
+        return c.size() == 2 && static_cast<unsigned char>(c[0]) >= 0x81 && found;
+    };
+    std::vector<std::string> out;
+    for (size_t i = 0; i < items.size();) {
+        if (!hasRecord(items[i])) {
+            const std::string& c = items[i++];
+            bool latin = !c.empty();
+            for (char ch : c) latin = latin && ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '\'' || ch == '-');
+            bool mark = c == "\xA1\xFE";
+            for (const auto& m : l.marks) mark = mark || c == m;
+            for (const char* m : {"\xA3\xA8", "\xA3\xA9", "\xA1\xB2", "\xA1\xB3", "\xA3\xDB", "\xA3\xDD",
+                                  "\xA1\xBE", "\xA1\xBF", "\xA1\xB4", "\xA1\xB5", "\xA1\xB6", "\xA1\xB7",
+                                  "\xA1\xB8", "\xA1\xB9", "\xA1\xBA", "\xA1\xBB", "\xA1\xB0", "\xA1\xB1",
+                                  "\xA1\xAE", "\xA1\xAF"})
+                mark = mark || c == m;
+            const bool doubleByte = c.size() == 2 && static_cast<unsigned char>(c[0]) >= 0x81;
+            out.push_back(latin || (doubleByte && !mark) ? std::string() : c);
+            continue;
         }
+        size_t end = i;
+        std::string t;
+        while (end < items.size() && hasRecord(items[end])) t += items[end++];
+        t = Trim(WordPasses(t, l));
+        t = Trim(RecordPasses(t, l));
+        Replace(t, " ", "\n\n");
+        std::vector<std::string> run = ReadBack(t);
+        for (size_t k = i; k < end; ++k) {
+            if (run.size() == end - i) {
+                out.push_back(run[k - i]);
+            } else {
+                std::string r = Collapse(readingsOf(items[k], nullptr));
+                Replace(r, " ", "*");
+                out.push_back(r);
+            }
+        }
+        i = end;
     }
     return out;
 }

@@ -12,8 +12,7 @@ struct Lists {
 };
 
 std::string SplitTokens(std::string text, const Lists& l);
-/// Items of a lesson text; empty when the text was empty after the line breaks went.
-std::vector<std::string> Items(std::string text, const Lists& l);
+/// The pinyin of items: each run of record characters by the literal passes.
 std::vector<std::string> Pinyins(const std::vector<std::string>& items, const Lists& l);
 std::string PinyinOfText(std::string text, const Lists& l);
 

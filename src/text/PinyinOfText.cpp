@@ -3,7 +3,11 @@
 #include <cstdio>
 
 #include "text/Encoding.h"
+#include "text/Annotation.h"
+#include "text/GbkChars.h"
 #include "text/GbkSearch.h"
+#include "text/LessonItems.h"
+#include "text/ToneChange.h"
 #include "text/PinyinPasses.h"
 #include "text/Trim.h"
 
@@ -54,24 +58,69 @@ std::string PinyinOfText(std::string_view text, const PinyinSources& sources, co
     return Trim(t);
 }
 
-std::string InterlinearPinyin(std::string_view text, const PinyinSources& sources, const NoticeSink& progress) {
+namespace {
+
+/// Where a long line may be cut without changing its readings: after a sentence end once
+/// the piece holds `size` bytes (words never reach across a mark).
+size_t PieceEnd(std::string_view line, size_t from, size_t size) {
+    static const std::string ends[] = {Utf8ToGbk("。"), Utf8ToGbk("！"), Utf8ToGbk("？"), Utf8ToGbk("；")};
+    size_t pos = from;
+    while (pos < line.size()) {
+        const size_t n = GbkCharLength(line, pos);
+        pos += n;
+        if (pos - from < size || n != 2) continue;
+        for (const auto& e : ends)
+            if (line.substr(pos - 2, 2) == e) return pos;
+    }
+    return line.size();
+}
+
+/// The readings line of one cleaned line of text.
+void AppendReadings(std::string_view piece, const PinyinSources& sources, const ReadingSuggester& suggester,
+                    bool toneChange, std::string& out) {
+    std::vector<std::string> numberReadings;
+    auto items = SplitItems(piece, sources, &numberReadings);
+    if (!items) return;
+    std::vector<std::string> pinyins = PinyinOfItems(*items, sources, nullptr, &numberReadings);
+    SettleAllWithSuggestions(suggester, *items, pinyins);
+    if (toneChange) ApplyToneChanges(*items, pinyins, sources);
+    for (size_t i = 0; i < items->size(); ++i) {
+        const std::string& item = (*items)[i];
+        const std::string& p = pinyins[i];
+        // A character gets its reading after a blank; marks and other text stay in place, a
+        // Latin word set off from the reading before it.
+        if (!p.empty() && p != item) out.append(" ").append(p);
+        else out.append(IsLatinItem(item) && !out.empty() && out.back() != ' ' ? " " : "").append(item);
+    }
+}
+
+}  // namespace
+
+std::string InterlinearPinyin(std::string_view text, const PinyinSources& sources, const ReadingSuggester& suggester,
+                              const NoticeSink& progress, bool toneChange) {
     std::string result;
     result.reserve(text.size() * 4);
-    bool wordPass = false, recordPass = false;
+    bool any = false;
     size_t from = 0;
     while (from < text.size()) {
         size_t end = text.find('\n', from);
         if (end == std::string_view::npos) end = text.size();
         std::string line(text.substr(from, end - from));
         for (std::string_view gone : {"\n", "\t", "\xA1\xA1", " "}) ReplaceAll(line, gone, "");
-        wordPass = wordPass || !line.empty();
-        std::string pinyin = PinyinOfText(line, sources, {});
-        recordPass = recordPass || !Trim(line).empty();
-        result.append(line).append("\n").append(pinyin).append("\n");
+        any = any || !line.empty();
+        std::string readings;
+        for (size_t at = 0; at < line.size();) {
+            const size_t pieceEnd = PieceEnd(line, at, size_t{1} << 14);
+            AppendReadings(std::string_view(line).substr(at, pieceEnd - at), sources, suggester, toneChange, readings);
+            at = pieceEnd;
+        }
+        result.append(line).append("\n").append(Trim(readings)).append("\n");
         from = end + 1;
     }
-    if (wordPass) PostWordProgress(progress, sources.PhraseWords.size());
-    if (recordPass) PostRecordProgress(progress, sources.CharInfoLines.size());
+    if (any) {
+        PostWordProgress(progress, sources.PhraseWords.size());
+        PostRecordProgress(progress, sources.CharInfoLines.size());
+    }
     return result;
 }
 

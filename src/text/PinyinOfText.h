@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "text/PinyinSources.h"
+#include "text/ReadingSuggester.h"
 
 namespace szt {
 
@@ -14,10 +15,15 @@ namespace szt {
 std::string PinyinOfText(std::string_view text, const PinyinSources& sources, const NoticeSink& progress);
 
 /// 汉字注音: every line of `text`, with line breaks, tabs and blanks (half- and full-width)
-/// removed, followed by "\n", its PinyinOfText and "\n". Costs the length of the text: the
-/// progress notices, which one call per line would post for every line into a one-entry
-/// slot, are posted once for the whole text.
-std::string InterlinearPinyin(std::string_view text, const PinyinSources& sources, const NoticeSink& progress);
+/// removed, followed by "\n", its readings line and "\n". The readings line is the one the
+/// sheets print: numbers read as Chinese reads them, each character's settled reading or
+/// its suggestion (never "*"-joined choices), 一 and 不 with their tone changes unless
+/// `toneChange` is off; each reading after a blank, marks and other text in place.
+/// Progress notices are posted once for the whole text.
+///
+///   InterlinearPinyin(gbk("3月12日"), sources, suggester, {});   // "3月12日\n sān yuè shí èr rì"
+std::string InterlinearPinyin(std::string_view text, const PinyinSources& sources, const ReadingSuggester& suggester,
+                              const NoticeSink& progress, bool toneChange = true);
 
 /// Posts the progress notices of the word pass and the record pass; the values shown are
 /// those the one-pass-per-entry rule posts first and last in each pass.

@@ -3,11 +3,14 @@
 // mask characters, invalid bytes, and data that forces the literal fallback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "testing/GbkLiteral.h"
 #include "text/Annotation.h"
 #include "text/GbkSearch.h"
+#include "text/NumberReading.h"
+#include "text/ReadingSuggester.h"
 #include "text/LiteralPinyinRules.h"
 #include "text/PinyinOfText.h"
 #include "text/PinyinPasses.h"
@@ -114,18 +117,36 @@ PinyinSources SourcesOf(const literal::Lists& l, const PhraseIndex* index, const
     return PinyinSources{l.charInfoLines, l.words, l.pinyins, l.marks, index, records};
 }
 
-/// 汉字注音 as the rule reads: each line cleaned, then the line and its pinyin.
-std::string LiteralInterlinear(const std::string& text, const literal::Lists& l) {
-    std::string out;
-    for (size_t from = 0; from < text.size();) {
-        size_t end = text.find('\n', from);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(from, end - from);
-        for (const char* gone : {"\n", "\t", "\xA1\xA1", " "}) ReplaceAll(line, gone, "");
-        out += line + "\n" + literal::PinyinOfText(line, l) + "\n";
-        from = end + 1;
+/// The items must give back the lesson: every byte but breaks, blanks and control bytes
+/// lies in exactly one item (a number in its numerals), in order, each item a single
+/// character, a mark, a Latin word or a numeral.
+void ExpectItemsCoverTheLesson(const std::string& text, const literal::Lists& l) {
+    std::vector<std::string> readings;
+    const PinyinSources sources{l.charInfoLines, l.words, l.pinyins, l.marks};
+    auto items = SplitItems(text, sources, &readings);
+    ASSERT_EQ(items.has_value(), !text.empty());
+    if (!items) return;
+    std::string joined, expected = ReadNumbers(text);
+    for (const auto& item : *items) {
+        EXPECT_FALSE(item.empty());
+        if (item != "#" && item != "&") joined += item;
     }
-    return out;
+    std::string kept;
+    for (size_t pos = 0; pos < expected.size();) {
+        const size_t n = (static_cast<unsigned char>(expected[pos]) >= 0x81 && pos + 1 < expected.size() &&
+                          static_cast<unsigned char>(expected[pos + 1]) >= 0x40 && expected[pos + 1] != 0x7F)
+                             ? 2
+                             : 1;
+        const std::string c = expected.substr(pos, n);
+        pos += n;
+        if (c == "\n" || c == "\t" || c == "\r" || c == " " || c == "#" || c == "\xA1\xA1") continue;
+        if (n == 1 && static_cast<unsigned char>(c[0]) < 0x20) continue;
+        kept += c;
+    }
+    // "&" written in the lesson is an item "&" and dropped from both sides here.
+    ReplaceAll(kept, "&", "");
+    EXPECT_EQ(GbkToUtf8(joined), GbkToUtf8(kept));
+    EXPECT_EQ(readings.size(), items->size());
 }
 
 class FastEqualsLiteral : public ::testing::TestWithParam<Flavour> {};
@@ -145,11 +166,8 @@ TEST_P(FastEqualsLiteral, OnGeneratedLessons) {
 
         EXPECT_EQ(SplitTokens(text, l.charInfoLines, l.marks), literal::SplitTokens(text, l));
         EXPECT_EQ(PinyinOfText(text, sources, {}), literal::PinyinOfText(text, l));
-        EXPECT_EQ(InterlinearPinyin(text, sources, {}), LiteralInterlinear(text, l));
-        auto items = SplitItems(text, sources);
-        auto expectedItems = literal::Items(text, l);
-        ASSERT_EQ(items.value_or(std::vector<std::string>{}), expectedItems);
-        if (items) {
+        ExpectItemsCoverTheLesson(text, l);
+        if (auto items = SplitItems(text, sources)) {
             EXPECT_EQ(PinyinOfItems(*items, sources, nullptr), literal::Pinyins(*items, l));
         }
     }
@@ -192,9 +210,23 @@ TEST(PinyinPasses, InterlinearPinyinPostsItsProgressOncePerText) {
     for (int i = 0; i < 500; ++i) text += gen.MakeText(6) + "\n";
     int posted = 0;
     NoticeSink count = [&](int, const std::string&, int) { ++posted; };
-    EXPECT_EQ(InterlinearPinyin(text, SourcesOf(l, &index, &records), count), LiteralInterlinear(text, l));
+    const PinyinSources sources = SourcesOf(l, &index, &records);
+    const ReadingSuggester suggester(sources);
+    const std::string result = InterlinearPinyin(text, sources, suggester, count);
     EXPECT_LE(posted, 4);
     EXPECT_GE(posted, 1);
+    // Each line followed by its readings line, where every reading is settled: a "*" there is
+    // one the line itself holds.
+    size_t textLines = 0;
+    for (size_t from = 0; from < text.size(); from = text.find('\n', from) + 1) ++textLines;
+    EXPECT_EQ(std::count(result.begin(), result.end(), '\n'), static_cast<long>(2 * textLines));
+    for (size_t from = 0, k = 0; from < result.size(); ++k) {
+        const size_t lineEnd = result.find('\n', from), readingsEnd = result.find('\n', lineEnd + 1);
+        const std::string line = result.substr(from, lineEnd - from);
+        const std::string readings = result.substr(lineEnd + 1, readingsEnd - lineEnd - 1);
+        EXPECT_EQ(std::count(readings.begin(), readings.end(), '*'), std::count(line.begin(), line.end(), '*')) << k;
+        from = readingsEnd + 1;
+    }
 }
 
 TEST(PinyinPasses, ReadingsAreJoinedByStars) {

@@ -3,6 +3,7 @@
 #include "store/CharacterRecords.h"
 #include "text/GbkChars.h"
 #include "text/GbkSearch.h"
+#include "text/LessonItems.h"
 #include "text/Trim.h"
 
 namespace szt {
@@ -17,7 +18,9 @@ ItemPredicates::ItemPredicates(const ReferenceLists& lists)
 
 ItemPredicates::ItemPredicates(const std::vector<std::string>& charInfoLines,
                                const std::vector<std::string>& punctuationMarks)
-    : charInfoLines_(&charInfoLines), marks_(punctuationMarks.begin(), punctuationMarks.end()) {
+    : charInfoLines_(&charInfoLines) {
+    // Brackets and quotes are punctuation even where the list lacks them, as the items cut them.
+    for (auto& m : ItemMarks(punctuationMarks)) marks_.insert(std::move(m));
     for (size_t i = 0; i < charInfoLines.size(); i += kRecordStride) {
         const std::string& c = charInfoLines[i];
         if (c.empty()) continue;

@@ -2,6 +2,7 @@
 
 #include "text/Annotation.h"
 #include "text/GbkSearch.h"
+#include "text/LessonItems.h"
 
 namespace szt {
 
@@ -10,22 +11,13 @@ std::vector<std::string> SplitItemTokens(std::string_view text, const ItemPredic
     return TrimmedLines(SplitTokens(text, is.CharInfoLines(), punctuationMarks));
 }
 
-std::optional<std::vector<std::string>> BuildTokenList(std::string_view lessonText, const ItemPredicates& is,
+std::optional<std::vector<std::string>> BuildTokenList(std::string_view lessonText, const ItemPredicates&,
                                                        const std::vector<std::string>& punctuationMarks) {
-    std::string t(lessonText);
-    for (const char* breakChar : {"\n", "\t", "\r"}) ReplaceAll(t, breakChar, "#");
-    ReplaceAll(t, "##", "#");
-    ReplaceAll(t, "##", "#");
-    if (t.empty()) return std::nullopt;
-    ReplaceAll(t, "\xA1\xA1", " ");
-    for (const char* run : {"     ", "    ", "   ", "  "}) ReplaceAll(t, run, " ");
-    ReplaceAll(t, " ", "&");
-    DigitsToNumerals(t);
-    for (const auto& mark : punctuationMarks)
-        if (!mark.empty()) ReplaceAll(t, mark, "\n" + mark + "\n");
-    ReplaceAll(t, "#", "\n#\n");
-    ReplaceAll(t, "&", "\n&\n");
-    return SplitItemTokens(t, is, punctuationMarks);
+    if (lessonText.empty()) return std::nullopt;
+    std::vector<std::string> items;
+    ForEachLessonItem(lessonText, punctuationMarks, NumberStyle::AsRead,
+                      [&](const LessonItem& item) { items.emplace_back(item.text); });
+    return items;
 }
 
 }  // namespace szt

@@ -1,8 +1,8 @@
 #pragma once
 /// Cutting worksheet texts into items.
 ///
-///   BuildTokenList(gbk("春天 来了。\n3"), is, marks)
-///   // {"春", "天", "&", "来", "了", "。", "#", "三"}
+///   BuildTokenList(gbk("春天 来了。\n12"), is, marks)
+///   // {"春", "天", "&", "来", "了", "。", "#", "十", "二"}
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +19,9 @@ std::vector<std::string> SplitItemTokens(std::string_view text, const ItemPredic
                                          const std::vector<std::string>& punctuationMarks);
 
 /// The character list of a lesson text without pinyin, with the item rules of the pinyin
-/// annotation: line breaks and tabs become "#", blanks "&", digits Chinese numerals, every
-/// punctuation mark, "#" and "&" an item of its own. Empty when the text has no content,
-/// which the caller reports ("请先导入文本！").
+/// annotation (LessonItems.h): line breaks and tabs become "#", blanks "&", numbers the
+/// characters they are read as, every character, mark and Latin word an item of its own.
+/// None when the text is empty, which the caller reports ("请先导入文本！").
 std::optional<std::vector<std::string>> BuildTokenList(std::string_view lessonText, const ItemPredicates& is,
                                                        const std::vector<std::string>& punctuationMarks);
 

@@ -2,9 +2,13 @@
 // example words, stroke counts and image names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "testing/GbkLiteral.h"
 #include "text/Annotation.h"
 #include "text/Encoding.h"
+#include "text/GbkChars.h"
 #include "text/Mask.h"
 #include "worksheet/AnnotatedList.h"
 #include "worksheet/ExampleWords.h"
@@ -42,7 +46,7 @@ TEST(ItemPredicates, KnownCharactersAndPunctuation) {
     } cases[] = {
         {"春天", true, false}, {"", true, false},   {" 春 ", true, false}, {"#", false, false},
         {"&", false, false},   {"，", false, true}, {"　，", false, true}, {"春a", false, false},
-        {"鄹", false, false},  {"……", false, true}, {"3", false, false},
+        {"鄹", false, false},  {"……", false, true}, {"3", false, false}, {"〔", false, true}, {"”", false, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(kIs.KnownCharacters(gbk(c.text)), c.known) << c.text;
@@ -56,9 +60,11 @@ TEST(ItemTokens, BuildTokenListFollowsTheAnnotationItemRules) {
         std::vector<std::string> items;
     } cases[] = {
         {"春天 来了。\n第3课", G({"春", "天", "&", "来", "了", "。", "#", "第", "三", "课"})},
+        {"第12课", G({"第", "十", "二", "课"})},
         {"春\r\n\n\n天", G({"春", "#", "天"})},
         {"春　　  天", G({"春", "&", "天"})},
-        {"春x风……吹", G({"春x", "风", "……", "吹"})},
+        {"春x风……吹", G({"春", "x", "风", "……", "吹"})},
+        {"〔风〕", G({"〔", "风", "〕"})},
         {"\n", G({"#"})},
     };
     for (const auto& c : cases) {
@@ -105,40 +111,165 @@ TEST(MarkFlags, LongerMarkedWordsAreMaskedFirst) {
     EXPECT_TRUE(IsBlankCell(flags, 3));
 }
 
-// The sheets walk items in which digits are numerals with cells of their own; the blanks
-// must still fall on the marked words, on the fill-in items (BuildTokenList) and on the
-// annotated items of the look-pinyin sheet (SplitItems) alike.
-TEST(MarkFlags, BlanksStayOnTheMarkedWordsAroundDigitsAndLetters) {
-    const auto records = Records({"我", "们", "种", "下", "了", "棵", "西", "红", "柿", "苗", "二", "年", "级",
-                                  "班", "一", "三", "树", "零"});
-    const auto marks = G({"，", "。", "（", "）"});
+// Lessons of every make-up, generated: Chinese, ASCII and full-width numbers of every kind,
+// Latin words, every bracket and quote mark, blanks, blank lines and lines that start and
+// end with any of them, with words marked that are drawn from the lesson. On the 填空
+// items (BuildTokenList) and on the annotated items of 看拼音写汉字 (SplitItems) alike, the
+// blanks must be exactly the characters of the marked occurrences.
+class MarkedLessons {
+public:
+    explicit MarkedLessons(unsigned seed) : rng_(seed) {}
+
+    struct Lesson {
+        std::string text, pane;
+        std::string blanks;  // the characters the marked words cover, in order (UTF-8)
+    };
+
+    Lesson Make() {
+        // A line is a list of pieces; a piece is a UTF-8 text and whether it is Chinese.
+        std::vector<std::vector<std::pair<std::string, bool>>> lines(1 + rng_() % 5);
+        for (auto& line : lines)
+            for (size_t n = rng_() % 9; n > 0; --n) line.push_back(Piece());
+        static const char* breaks[] = {"\n", "\r\n", "\n\n", "\n\n\n", "\t", "\n \n"};
+        // The lesson as characters, with for each whether it is Chinese and where it sits.
+        struct Char {
+            std::string c;
+            bool chinese, isBreak;
+        };
+        std::vector<Char> chars;
+        Lesson lesson;
+        for (size_t l = 0; l < lines.size(); ++l) {
+            if (l) {
+                const std::string b = breaks[rng_() % std::size(breaks)];
+                lesson.text += b;
+                for (char c : b) chars.push_back({std::string(1, c), false, c != ' '});
+            }
+            for (const auto& [piece, chinese] : lines[l]) {
+                lesson.text += piece;
+                // The 年 of a year is a character of its own after the number.
+                for (const auto& c : SplitCharacters(gbk(piece)))
+                    chars.push_back({GbkToUtf8(c), chinese || GbkToUtf8(c) == "年", false});
+            }
+        }
+        // Marks: runs of whole pieces of one line that hold a Chinese character and no number.
+        std::vector<std::string> marks;
+        for (size_t tries = 0; tries < 6 && marks.size() < 3; ++tries) {
+            const auto& line = lines[rng_() % lines.size()];
+            if (line.empty()) continue;
+            size_t from = rng_() % line.size(), to = from + 1 + rng_() % 3;
+            std::string mark;
+            bool chinese = false, number = false;
+            for (size_t k = from; k < to && k < line.size(); ++k) {
+                mark += line[k].first;
+                chinese = chinese || line[k].second;
+                number = number || IsNumber(line[k].first);
+            }
+            if (chinese && !number) marks.push_back(mark);
+        }
+        if (marks.empty()) marks.push_back("春天"), lesson.text += "\n春天", chars.push_back({"\n", false, true}),
+            chars.push_back({"春", true, false}), chars.push_back({"天", true, false});
+        for (const auto& m : marks) lesson.pane += m + "\n";
+        // Longest first, the earlier of two equal ones first; each occurrence taken once in
+        // the lesson with its line breaks removed.
+        std::stable_sort(marks.begin(), marks.end(),
+                         [](const auto& a, const auto& b) { return gbk(a).size() > gbk(b).size(); });
+        std::vector<size_t> at;  // indexes of the characters that are not breaks
+        for (size_t k = 0; k < chars.size(); ++k)
+            if (!chars[k].isBreak) at.push_back(k);
+        std::vector<bool> taken(at.size(), false), covered(chars.size(), false);
+        for (const auto& m : marks) {
+            std::vector<std::string> mc;
+            for (const auto& c : SplitCharacters(gbk(m))) mc.push_back(GbkToUtf8(c));
+            for (size_t k = 0; k + mc.size() <= at.size();) {
+                bool match = true;
+                for (size_t j = 0; j < mc.size() && match; ++j) match = !taken[k + j] && chars[at[k + j]].c == mc[j];
+                if (!match) {
+                    ++k;
+                    continue;
+                }
+                for (size_t j = 0; j < mc.size(); ++j) taken[k + j] = true, covered[at[k + j]] = true;
+                k += mc.size();
+            }
+        }
+        for (size_t k = 0; k < chars.size(); ++k)
+            if (covered[k] && chars[k].chinese) lesson.blanks += chars[k].c;
+        lesson.text = gbk(lesson.text);
+        lesson.pane = gbk(lesson.pane);
+        return lesson;
+    }
+
+private:
+    static bool IsNumber(const std::string& piece) {
+        for (const char* n : kNumbers)
+            if (piece == n) return true;
+        return false;
+    }
+    std::pair<std::string, bool> Piece() {
+        static const char* chinese[] = {"春", "天", "明月", "照", "高楼", "清泉", "石上流", "一个", "不是", "我爱",
+                                        "打球", "比赛", "年", "月", "点"};
+        static const char* other[] = {"NBA", "ok", "T-shirt", "Ｂ", "，", "。", "！", "……", "：", "、", " ", "　",
+                                      "  ", "們", "〓", "&", "+", "（", "）", "〔", "〕", "［", "］", "【", "】", "〈",
+                                      "〉", "《", "》", "「", "」", "『", "』", "“", "”", "‘", "’", "(", ")", "[",
+                                      "]", "{", "}", "<", ">", "\"", "'"};
+        const unsigned r = rng_() % 10;
+        if (r < 5) return {chinese[rng_() % std::size(chinese)], true};
+        if (r < 7) return {kNumbers[rng_() % std::size(kNumbers)], false};
+        return {other[rng_() % std::size(other)], false};
+    }
+    static constexpr const char* kNumbers[] = {"3",     "12",  "25",     "100",  "2024年", "３", "１２", "3.5", "50%",
+                                               "8:30",  "0571", "2024-03-12", "1 2", "2",     "10000", "1,200"};
+    std::mt19937 rng_;
+};
+
+TEST(MarkFlags, BlanksAreExactlyTheMarkedOccurrencesOnGeneratedLessons) {
+    // Every character the generator writes has a record, numerals included.
+    const auto records = Records({"春", "天", "明", "月", "照", "高", "楼", "清", "泉", "石", "上", "流", "一", "个",
+                                  "不", "是", "我", "爱", "打", "球", "比", "赛", "年", "点", "零", "二", "三", "四",
+                                  "五", "六", "七", "八", "九", "十", "百", "千", "万", "亿", "两", "分", "之"});
+    const auto marks = G({"，", "。", "！", "……", "：", "、"});
     const ItemPredicates is(records, marks);
     const std::vector<std::string> none;
     const PinyinSources sources{records, none, none, marks};
-    struct Case {
-        const char* text;
-        const char* marked;  // the marked items pane
-        const char* blanks;  // the items that become empty grids, in order
-    } cases[] = {
-        {"我们种下了12棵西红柿苗。", "西红柿", "西红柿"},
-        {"二年级（3）班种下了西红柿苗", "西红柿", "西红柿"},
-        {"种下了１２棵西红柿苗", "西红柿", "西红柿"},
-        {"abc西红柿 de苗", "西红柿", "西红柿"},
-        {"种了3棵 ab树\n10棵树", "树", "树树"},
-        {"我们种下了12棵西红柿苗，3棵苗", "西红柿\n12棵\n棵苗", "一二棵西红柿棵苗"},
-        {"二年级（3）班", "（3）班", "三班"},
-    };
-    for (const auto& c : cases) {
-        const std::string text = gbk(c.text), pane = gbk(c.marked);
-        const auto flags = BuildMarkFlags(text, ReadMarkedItems(pane), is, marks);
-        const std::vector<std::string> itemLists[] = {*BuildTokenList(text, is, marks), *SplitItems(text, sources)};
-        for (const auto& items : itemLists) {
+    for (unsigned seed = 1; seed <= 10000; ++seed) {
+        MarkedLessons gen(seed);
+        const auto lesson = gen.Make();
+        const auto flags = BuildMarkFlags(lesson.text, ReadMarkedItems(lesson.pane), is, marks);
+        const std::vector<std::string> sheets[] = {*BuildTokenList(lesson.text, is, marks), *SplitItems(lesson.text, sources)};
+        for (const auto& items : sheets) {
             std::string blanks;
             int known = -1;
             for (const auto& item : items)
                 if (is.KnownCharacters(item) && IsBlankCell(flags, ++known)) blanks += item;
-            EXPECT_EQ(GbkToUtf8(blanks), c.blanks) << c.text << " / " << c.marked;
+            ASSERT_EQ(static_cast<size_t>(known + 1), flags.size()) << "seed " << seed << ": " << GbkToUtf8(lesson.text);
+            ASSERT_EQ(GbkToUtf8(blanks), lesson.blanks)
+                << "seed " << seed << ": " << GbkToUtf8(lesson.text) << " / marked " << GbkToUtf8(lesson.pane);
         }
+    }
+}
+
+// The two lessons a teacher found the blanks shifted on.
+TEST(MarkFlags, LinesStartingWithLatinWordsOrBracketsKeepTheirBlanks) {
+    const auto records = Records({"我", "爱", "打", "球", "比", "赛", "很", "好", "看", "明", "月", "照", "高", "楼",
+                                  "唐", "王", "维"});
+    const auto marks = G({"，", "。"});
+    const ItemPredicates is(records, marks);
+    struct Case {
+        const char* text;
+        const char* marked;
+        const char* blanks;
+    } cases[] = {
+        {"我爱打球\nNBA比赛很好看\n明月照高楼", "明月", "明月"},
+        {"明月\n〔唐〕王维\n明月照高楼", "明月\n高楼", "明月明月高楼"},
+    };
+    for (const auto& c : cases) {
+        const auto flags = BuildMarkFlags(gbk(c.text), ReadMarkedItems(gbk(c.marked)), is, marks);
+        std::string blanks;
+        int known = -1;
+        const auto items = BuildTokenList(gbk(c.text), is, marks);
+        ASSERT_TRUE(items);
+        for (const auto& item : *items)
+            if (is.KnownCharacters(item) && IsBlankCell(flags, ++known)) blanks += item;
+        EXPECT_EQ(GbkToUtf8(blanks), c.blanks) << c.text;
     }
 }
 

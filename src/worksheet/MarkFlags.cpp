@@ -1,24 +1,15 @@
 #include "worksheet/MarkFlags.h"
 
-#include "text/Annotation.h"
 #include "text/GbkChars.h"
 #include "text/GbkSearch.h"
+#include "text/LessonItems.h"
 #include "text/Mask.h"
-#include "worksheet/ItemTokens.h"
 
 namespace szt {
 namespace {
 
 void RemoveBreaks(std::string& s) {
     for (const char* c : {"\n", "\t", "\r"}) ReplaceAll(s, c, "");
-}
-
-/// The marked word with each of its known characters turned into MaskChar; digits, letters
-/// and marks stay, so the masked text cuts into the same items as the text the sheets print.
-std::string MaskKnownCharacters(std::string_view word, const ItemPredicates& is) {
-    std::string masked;
-    for (const auto& c : SplitCharacters(word)) masked += is.HasRecord(c) ? std::string(MaskChar) : c;
-    return masked;
 }
 
 }  // namespace
@@ -53,21 +44,38 @@ std::vector<std::string> BuildMarkFlags(std::string_view lessonText, const std::
     // Nothing marked leaves the flags empty, so every known character becomes a blank; flags
     // built from an unmarked text would blank none.
     if (markedItems.empty()) return {};
-    // The sheets print digits as numerals, which are known characters with cells of their
-    // own: the flags are built from the text as printed, or every digit would shift the
-    // later blanks. A marked word is matched in that text too, so a word with digits still
-    // matches. Only known characters are masked: a MaskChar stands for exactly one cell.
-    std::string text(lessonText);
-    RemoveBreaks(text);
-    DigitsToNumerals(text);
-    for (std::string item : markedItems) {
-        DigitsToNumerals(item);
-        if (Contains(text, item)) ReplaceAll(text, item, MaskKnownCharacters(item, is));
+    // Marked words are found in the text with its lines joined, longest first, each
+    // occurrence taken once; what they cover is kept as bytes of the lesson itself.
+    std::string joined;
+    std::vector<size_t> origin;
+    joined.reserve(lessonText.size());
+    origin.reserve(lessonText.size());
+    for (size_t pos = 0; pos < lessonText.size(); ++pos) {
+        const char c = lessonText[pos];
+        if (c == '\n' || c == '\t' || c == '\r') continue;
+        joined += c;
+        origin.push_back(pos);
     }
-    // Cut by the rules of the printed items, so blanks and marks split the text as there.
+    std::vector<uint8_t> covered(lessonText.size(), 0);
+    for (const auto& item : markedItems) {
+        for (size_t at = Find(joined, item); at != npos; at = Find(joined, item, at + item.size())) {
+            for (size_t k = at; k < at + item.size(); ++k) {
+                covered[origin[k]] = 1;
+                joined[k] = '\x01';  // taken: no shorter word matches here again
+            }
+        }
+    }
+    // The flags follow the items the sheets print, cut from the lesson itself, so a line
+    // break, a Latin word or a bracket can no longer move a blank onto another character: a
+    // character is marked when the bytes it stands for were covered (a number's numerals by
+    // the number's digits).
     std::vector<std::string> flags;
-    for (auto& token : BuildTokenList(text, is, punctuationMarks).value_or(std::vector<std::string>{}))
-        if (token == MaskChar || is.KnownCharacters(token)) flags.push_back(std::move(token));
+    ForEachLessonItem(lessonText, punctuationMarks, NumberStyle::AsRead, [&](const LessonItem& item) {
+        if (!is.KnownCharacters(item.text)) return;
+        bool marked = false;
+        for (size_t k = item.from; k < item.to && !marked; ++k) marked = covered[k] != 0;
+        flags.emplace_back(marked ? MaskChar : item.text);
+    });
     return flags;
 }
 

@@ -20,10 +20,10 @@ namespace szt {
 /// sorted longest first (of equal lengths the earlier stays first).
 std::vector<std::string> ReadMarkedItems(std::string_view paneText);
 
-/// Masks the known characters of every marked word (longest first) in the lesson text with
-/// its lines joined and its digits read as numerals, cuts it into items as BuildTokenList
-/// does and keeps those that are known characters or MaskChar: entry k belongs to the k-th
-/// known item of the sheet. No marked items give no flags.
+/// One flag per known character of the items BuildTokenList and SplitItems cut from the
+/// lesson: MaskChar where the character stands for text that a marked word covers (marked
+/// words are found longest first, in the text with its lines joined), else the character;
+/// entry k belongs to the k-th known item of the sheet. No marked items give no flags.
 std::vector<std::string> BuildMarkFlags(std::string_view lessonText, const std::vector<std::string>& markedItems,
                                         const ItemPredicates& is, const std::vector<std::string>& punctuationMarks);
 
