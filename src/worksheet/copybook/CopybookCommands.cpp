@@ -17,6 +17,7 @@
 #include "worksheet/WorksheetCommands.h"
 #include "worksheet/copybook/CopybookDocuments.h"
 #include "worksheet/copybook/CopybookJobs.h"
+#include "worksheet/copybook/CopybookRows.h"
 
 namespace szt {
 namespace {
@@ -97,6 +98,9 @@ void PerCharacterCopybookCommand(CMainFrame& frame, ExportPipeline& pipeline, in
     ItemLists items = ExportItemLists(app, list);
     app.CharacterList = std::move(items.characters);
     app.PinyinList = std::move(items.pinyins);
+    // A row teaches the character by itself: 子 of 桌子 reads zǐ.
+    for (size_t i = 0; i < app.CharacterList.size() && i < app.PinyinList.size(); ++i)
+        app.PinyinList[i] = CitationReading(app.CharacterList[i], app.PinyinList[i], app.Lists.CharInfoLines);
     // Example words come from the lesson first: the worksheet's text, and the lesson of 目录
     // when the worksheet holds only the characters listed from it.
     lessonText = frame.Services().worksheetLesson->GetText() + "\n" + app.LessonText;

@@ -198,7 +198,12 @@ std::string PairedGridHtml(const std::vector<std::string>& items) {
     bool rowOpen = false;
     int pairs = 0;
     for (size_t i = 0; i < items.size(); ++i) {
-        if (IsLineBreak(items[i])) continue;
+        // Each line of the lesson starts a row of its own, as a poem's lines must.
+        if (IsLineBreak(items[i])) {
+            if (rowOpen) rows += kRowClose;
+            rowOpen = false;
+            continue;
+        }
         if (!rowOpen) {
             rows += kRowOpen;
             rowOpen = true;

@@ -35,7 +35,8 @@ std::string TracingGridCopybookHtml(const std::vector<std::string>& items, const
                                     bool strokePictures);
 /// 强化字帖: a name of up to four characters.
 std::string NameCopybookHtml(const std::vector<std::string>& items, const ItemRules& rules);
-/// 句子字帖: every character followed by an empty grid, 8 pairs to a row.
+/// 句子字帖: every character followed by an empty grid, 8 pairs to a row; each line of the
+/// lesson starts a new row.
 std::string PairedGridHtml(const std::vector<std::string>& items);
 
 }  // namespace szt::copybook

@@ -237,10 +237,12 @@ TEST(CopybookPagesTest, NameCopybookOfSixCharactersWritesTheNameFromTheFirstFour
     EXPECT_EQ(html.substr(html.size() - fiveLines.size() - 5 - kEnd.size()), fiveLines + "<br>\n" + kEnd);
 }
 
-TEST(CopybookPagesTest, PairedGridRunsOnAcrossLineBreaks) {
+TEST(CopybookPagesTest, PairedGridStartsEachLineOnANewRow) {
     const std::vector<std::string> items = With(Characters(9), {{4, "#"}, {10, "#"}});
-    EXPECT_EQ(PairedGridHtml(items),
-              Table("tr C0 G C1 G C2 G C3 G C5 G C6 G C7 G C8 G /tr tr C9 G"));
+    EXPECT_EQ(PairedGridHtml(items), Table("tr C0 G C1 G C2 G C3 G /tr tr C5 G C6 G C7 G C8 G C9 G /tr"));
+    // A line of exactly eight pairs has closed its row already; blank lines add no row.
+    EXPECT_EQ(PairedGridHtml(With(Characters(9), {{8, "#"}, {9, "#"}})),
+              Table("tr C0 G C1 G C2 G C3 G C4 G C5 G C6 G C7 G /tr tr C10 G"));
     EXPECT_EQ(PairedGridHtml({}), Table("")) << "right after start-up there is no list: an empty table";
 }
 
