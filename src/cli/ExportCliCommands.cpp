@@ -5,7 +5,6 @@
 #include <optional>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <set>
 #include <thread>
 
@@ -15,13 +14,13 @@
 #include "shell/CommandIds.h"
 #include "text/Annotation.h"
 #include "text/Encoding.h"
-#include "text/Extraction.h"
 #include "text/GbkChars.h"
 #include "text/GbkSearch.h"
 #include "text/Trim.h"
 #include "worksheet/AnnotatedList.h"
 #include "worksheet/ItemPredicates.h"
 #include "worksheet/ItemTokens.h"
+#include "worksheet/copybook/CopybookRows.h"
 
 namespace szt {
 namespace {
@@ -50,6 +49,7 @@ struct ExportOptions {
     std::string title, marksFile, annotatedFile, lessonFile;
     bool titleGiven = false;
     bool ignorePolyphones = false, acceptSuggestions = false, strokePictures = false, asIs = false;
+    bool noToneChange = false;
     std::optional<int> waitSeconds;
 };
 
@@ -82,6 +82,8 @@ bool ParseExportOptions(CliContext& c, ExportOptions& o, std::string& error) {
             o.strokePictures = true;
         } else if (args.Is("--as-is")) {
             o.asIs = true;
+        } else if (args.Is("--no-tone-change")) {
+            o.noToneChange = true;
         } else if (!args.Lesson(o.lessonFile)) {
             return failed();
         }
@@ -108,36 +110,6 @@ std::string DefaultTitle(const std::string& lesson) {
     for (const char* end : {"。", "？", "！", "…", "；", ".", "?", "!", ";"})
         if (Contains(line, Utf8ToGbk(end))) return {};
     return line;
-}
-
-/// The annotated list of the copybooks made from a lesson: on the desktop the teacher first
-/// lists the lesson's characters (提取汉字) and makes the copybook from that list, so every
-/// known character comes once, in order of first appearance, with the reading it has there.
-std::string DistinctCharacterList(const std::string& lesson, const std::string& annotated,
-                                  const std::vector<std::string>& charInfoLines) {
-    // The first line of each item, as written: a reading still to be settled keeps its "*".
-    std::map<std::string, std::string> firstLine;
-    size_t from = 0;
-    while (from < annotated.size()) {
-        size_t end = annotated.find('\n', from);
-        if (end == std::string::npos) end = annotated.size();
-        const std::string line = Trim(std::string_view(annotated).substr(from, end - from));
-        from = end + 1;
-        const size_t open = line.find('(');
-        if (open != std::string::npos && open > 0) firstLine.emplace(Trim(line.substr(0, open)), line);
-    }
-    std::string list;
-    for (const auto& character : ExtractCharacters(lesson, charInfoLines)) {
-        if (auto it = firstLine.find(character); it != firstLine.end()) {
-            list += it->second + "\n";
-            continue;
-        }
-        // Not in a given list: all its readings, to be settled like any polyphone.
-        std::string readings = Trim(GetReadings(charInfoLines, character));
-        ReplaceAll(readings, " ", "*");
-        list += character + "(" + readings + ")\n";
-    }
-    return list;
 }
 
 bool ExportTimersArmed(const FakeTimerHost& timers) {
@@ -198,6 +170,7 @@ int Export(CliContext& c) {
         session.App().IgnoreTakesFirstReading = o.ignorePolyphones;
     }
     if (o.waitSeconds) session.App().ExportWaitSeconds = *o.waitSeconds;
+    if (o.noToneChange) session.App().ToneChange = false;
     if (o.strokePictures) frame.OnCommand(CommandIds::ID_USE_HANZI_BIHUA);
 
     if (o.kind->annotated && annotated.empty()) {
@@ -210,8 +183,10 @@ int Export(CliContext& c) {
         }
     }
     if (o.kind->perCharacter && !o.asIs) {
-        const std::string list = DistinctCharacterList(lesson, platform.worksheetAnnotated.GetText(),
-                                                       session.App().Lists.CharInfoLines);
+        // On the desktop the teacher first lists the lesson's characters (提取汉字) and makes
+        // the copybook from that list: a row per character and reading it has there.
+        const std::string list = CopybookRowList(lesson, platform.worksheetAnnotated.GetText(),
+                                                 session.App().Lists.CharInfoLines);
         if (list.empty()) {
             c.err << "shizitie-cli: export: the lesson has no known character\n";
             return 1;
@@ -265,13 +240,15 @@ int Export(CliContext& c) {
 void AddExportCliCommands(CliCommandTable& table) {
     table["export"] = {
         "export --sheet KIND [--title T] [--marks FILE] [--annotated FILE] [--accept-suggestions | "
-        "--ignore-polyphones] [--stroke-pictures] [--as-is] [--wait S] [LESSON]\n"
+        "--ignore-polyphones] [--stroke-pictures] [--as-is] [--no-tone-change] [--wait S] [LESSON]\n"
         "                           worksheet PDFs of a lesson; prints each PDF's path (sheet, then answer).\n"
         "                           Waits up to S seconds (default 600) for another export of the program folder.\n"
         "                           KIND: look-pinyin look-character tracing-rows fill-in tracing-copybook\n"
         "                           copybook tracing-grid name sentence. The last three make one row per\n"
         "                           distinct character of the lesson unless --as-is; without --title the\n"
-        "                           title is the lesson's heading line, else the time stamp",
+        "                           title is the lesson's heading line, else the time stamp.\n"
+        "                           --no-tone-change: 一 and 不 print their own tones (yī, bù) on the\n"
+        "                           pinyin sheets instead of the tones running text gives them (一个 yí gè)",
         Export};
 }
 

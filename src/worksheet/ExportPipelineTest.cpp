@@ -125,6 +125,24 @@ TEST_F(ExportPipelineTest, LookPinyinWritesTheSheetShowsItAndConvertsTheAnswerSh
     EXPECT_NE(log.find("[春天_看拼音写汉字_参考答案]"), std::string::npos) << log;
 }
 
+// The pinyin sheets print running text: 一 and 不 take their tone changes unless 变调 is off;
+// the annotated list keeps the dictionary's tones.
+TEST_F(ExportPipelineTest, PinyinSheetsPrintTheToneChangesOfYiAndBuUnlessTurnedOff) {
+    f.WriteCharInfo({{"一", "yī"}, {"个", "gè"}, {"不", "bù"}, {"是", "shì"}});
+    app.LoadReferenceLists();
+    const std::string list = gbk("一(yī)\n个(gè)\n不(bù)\n是(shì)\n");
+    for (bool on : {true, false}) {
+        app.ToneChange = on;
+        platform.worksheetAnnotated.SetText(list);
+        ASSERT_TRUE(frame.OnCommand(CommandIds::ID_PINYIN_MODE));
+        RunExport();
+        const std::vector<std::string> changed = {gbk("yí"), gbk("gè"), gbk("bú"), gbk("shì")};
+        const std::vector<std::string> own = {gbk("yī"), gbk("gè"), gbk("bù"), gbk("shì")};
+        EXPECT_EQ(app.PinyinList, on ? changed : own);
+        EXPECT_EQ(platform.worksheetAnnotated.GetText(), list);
+    }
+}
+
 // The warm browser's folder is made in TMPDIR at the first conversion; closing the program
 // removes it, as the desktop program ends its process without unwinding.
 class ExportPipelineClosingTest : public ExportPipelineTest {

@@ -5,8 +5,10 @@
 #include "shell/CMainFrame.h"
 #include "shell/CommandIds.h"
 #include "shell/JobCodes.h"
+#include "shell/PinyinCommands.h"
 #include "text/Encoding.h"
 #include "text/ReadingSettlement.h"
+#include "text/ToneChange.h"
 #include "worksheet/AnnotatedList.h"
 #include "worksheet/ExportPipeline.h"
 #include "worksheet/ItemPredicates.h"
@@ -24,6 +26,8 @@ void ExportSheet(CMainFrame& frame, ExportPipeline& pipeline, int studyMode, int
     ItemLists lists = ExportItemLists(app, s.worksheetAnnotated->GetText());
     app.CharacterList = std::move(lists.characters);
     app.PinyinList = std::move(lists.pinyins);
+    // The two sheets print running text: 一 and 不 as it is read.
+    if (app.ToneChange) ApplyToneChanges(app.CharacterList, app.PinyinList, PinyinSourcesOf(app));
     if (withMarks) {
         app.MarkedItems = ReadMarkedItems(s.worksheetMarks->GetText());
         app.MarkFlags = BuildMarkFlags(s.worksheetLesson->GetText(), app.MarkedItems, ItemPredicates(app.Lists),
