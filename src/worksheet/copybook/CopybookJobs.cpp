@@ -5,6 +5,7 @@
 #include "text/Encoding.h"
 #include "text/Extraction.h"
 #include "text/GbkChars.h"
+#include "text/NumberReading.h"
 #include "text/Trim.h"
 #include "worksheet/ExampleWords.h"
 #include "worksheet/ImageChains.h"
@@ -142,7 +143,8 @@ void PrepareNameCopybook(CKadoHanZiApp& app, std::string_view lessonText) {
         app.PostNotice(1, Utf8ToGbk("请先导入文本！"), 5);
         return;
     }
-    std::vector<std::string> name = ExtractCharacters(text, app.Lists.CharInfoLines);
+    // A number counts with the characters it is read as, as on every other sheet.
+    std::vector<std::string> name = ExtractCharacters(ReadNumbers(text), app.Lists.CharInfoLines);
     if (name.size() > kNameLength) name.resize(kNameLength);
     app.CharacterList = std::move(name);
     EnsureTempImageFolder(app);
