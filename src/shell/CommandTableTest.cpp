@@ -36,7 +36,7 @@ TEST(CommandTableTest, IdsNamesCombosAndColoursAgree) {
                 if (e.kind == ElementKind::ComboBox) combos.insert(e.id);
                 if (e.kind == ElementKind::ColorButton) colors.insert(e.id);
             }
-    EXPECT_EQ(elements, 129u);
+    EXPECT_EQ(elements, 130u);  // with 变调 beside 忽略
     std::set<int> comboSpecs, colorSpecs;
     for (const ComboSpec& s : ComboSpecs()) comboSpecs.insert(s.id);
     for (const ColorButtonSpec& s : ColorButtonSpecs()) colorSpecs.insert(s.id);
