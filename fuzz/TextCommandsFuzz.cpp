@@ -16,6 +16,7 @@
 #include "text/Extraction.h"
 #include "text/LineTools.h"
 #include "text/PinyinOfText.h"
+#include "text/ReadingSuggester.h"
 #include "text/RecordIndex.h"
 #include "text/WordExpansion.h"
 
@@ -111,6 +112,8 @@ void Expand(const Dictionary& d, const std::string& text, uint8_t how) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace szt;
     static const Dictionary dictionary;
+    static const PinyinSources sources = dictionary.Sources();
+    static const ReadingSuggester suggester(sources);
     if (size < 1 || size > 4096) return 0;
     const uint8_t how = data[0];
     const std::string_view raw(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -128,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 2: Merge(text); break;
         case 3: Extract(dictionary, text); break;
         case 4: Expand(dictionary, text, how >> 3); break;
-        default: InterlinearPinyin(text, dictionary.Sources(), {}); break;
+        default: InterlinearPinyin(text, sources, suggester, {}); break;
     }
     return 0;
 }
