@@ -38,24 +38,28 @@ bool IsPinyinLine(std::string_view line) {
     return false;
 }
 
+bool IsTonePinyinLine(std::string_view line) {
+    bool chinese = false, toneMarks = false;
+    for (size_t i = 0; i < line.size();) {
+        const size_t n = GbkCharLength(line, i);
+        if (n == 2) {
+            // GBK keeps the tone-marked pinyin letters in row A8; characters begin at B0.
+            const unsigned char lead = static_cast<unsigned char>(line[i]);
+            toneMarks = toneMarks || lead == 0xA8;
+            chinese = chinese || lead >= 0xB0;
+        }
+        i += n;
+    }
+    return toneMarks && !chinese;
+}
+
 std::vector<std::string> DrillLines(std::string_view text) {
     std::vector<std::string> kept;
     for (std::string line : SplitLines(text)) {
         ReplaceAll(line, "\t", "");
         ReplaceAll(line, "\r", "");
         line = Trim(line);
-        bool chinese = false, toneMarks = false;
-        for (size_t i = 0; i < line.size();) {
-            const size_t n = GbkCharLength(line, i);
-            if (n == 2) {
-                // GBK keeps the tone-marked pinyin letters in row A8; characters begin at B0.
-                const unsigned char lead = static_cast<unsigned char>(line[i]);
-                toneMarks = toneMarks || lead == 0xA8;
-                chinese = chinese || lead >= 0xB0;
-            }
-            i += n;
-        }
-        if (!line.empty() && (chinese || !toneMarks)) kept.push_back(std::move(line));
+        if (!line.empty() && !IsTonePinyinLine(line)) kept.push_back(std::move(line));
     }
     return kept;
 }

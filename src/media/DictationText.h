@@ -11,6 +11,10 @@ namespace szt {
 /// own (c, r, s, v and w alone do not make a pinyin line).
 bool IsPinyinLine(std::string_view line);
 
+/// A line of pinyin as 汉字注音 writes it: tone-marked letters and no Chinese character. A
+/// line of plain letters is English.
+bool IsTonePinyinLine(std::string_view line);
+
 /// The lines dictation reads: each line without "\n" and "\t", trimmed; empty and pinyin
 /// lines dropped.
 std::vector<std::string> DictationLines(std::string_view text);

@@ -31,6 +31,12 @@ public:
     /// still saying first.
     void StartSpeechThread();
 
+    /// Cuts short whatever the voice is saying.
+    void Silence() {
+        if (voice_) voice_->Skip();
+    }
+    SpeechVoice* Voice() const { return voice_; }
+
     /// The voice status; an utterance handed over but not yet begun counts as speaking, so a
     /// poll right after Speak never reads "done".
     VoiceStatus Poll() const;

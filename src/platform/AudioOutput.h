@@ -19,6 +19,8 @@ public:
     /// Waits until everything written has been heard, then releases the device or file.
     virtual void Close() = 0;
     virtual std::string Error() const { return {}; }
+    /// False when the sound is heard by no one (no sound server).
+    virtual bool Audible() const { return true; }
 };
 
 }  // namespace szt

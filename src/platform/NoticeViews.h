@@ -45,6 +45,9 @@ public:
     virtual void SetSubtitleFont(const std::string& /*familyGbk*/, int /*pixelSize*/, bool /*bold*/) {}
     /// Shows the window with a prompt; the look and place stay until changed.
     virtual void ShowPrompt(const SubtitlePrompt& /*prompt*/) {}
+    /// A subtitle in the user's look: `highlightPercent` (0–100) of it, from the left, in the
+    /// highlight style. Only shown while subtitles are on.
+    virtual void ShowSubtitle(const std::string& /*gbk*/, int /*highlightPercent*/) {}
 };
 
 enum class CaptionIcon { Warning, SystemWarning, Information };

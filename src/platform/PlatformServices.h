@@ -2,6 +2,7 @@
 #include <string>
 /// The platform services the core talks to, passed in by the executable that hosts it (the
 /// desktop program or the CLI). Pointers are never null while the main frame lives.
+#include "platform/AudioOutput.h"
 #include "platform/BrowserHost.h"
 #include "platform/Clipboard.h"
 #include "platform/DialogWindow.h"
@@ -15,6 +16,7 @@
 #include "platform/NoticeViews.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ReadingView.h"
+#include "platform/SettingsStore.h"
 #include "platform/SpeechVoice.h"
 #include "platform/TextBox.h"
 #include "platform/TimerHost.h"
@@ -52,6 +54,10 @@ struct PlatformServices {
     TextBox* dialogueChoices = nullptr;
     TextBox* dialogueAside = nullptr;
     SpeechVoice* voice = nullptr;  ///< null: nothing is spoken
+    /// The speakers for recorded sound (录音 › 播放); null: no replay.
+    AudioOutput* speakers = nullptr;
+    /// Settings kept between runs (the speaking rate); null: nothing is kept.
+    SettingsStore* settings = nullptr;
     /// A real voice blocks while it speaks, so each utterance gets a thread of its own; the
     /// fake voice of tests returns at once and runs on the caller's thread.
     bool voiceThreads = false;

@@ -1,8 +1,10 @@
 #pragma once
 /// The central reading view: rich text the user pastes or types, in the reading font and
 /// colours. Sizes are in twips (1/20 point), as the ribbon's size combo speaks them.
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/NoticeViews.h"
 
@@ -32,6 +34,21 @@ public:
     virtual void OnPasted(std::function<void()> handler) = 0;
     /// Called when the numeric keypad's + is pressed in the view, which takes the key.
     virtual void OnKeypadPlus(std::function<void()> /*handler*/) {}
+
+    // Reading aloud. Positions count GBK bytes of the view's text.
+    /// Lights bytes [start, start + length) as the sentence being read and scrolls it into
+    /// sight; the text and its format stay as they are. A length of 0 puts the light out.
+    virtual void LightRange(size_t /*start*/, size_t /*length*/) {}
+    /// Where the caret stands.
+    virtual size_t CaretPosition() const { return 0; }
+    /// Called with the position of a click (a press and release without a drag).
+    virtual void OnClicked(std::function<void(size_t position)> /*handler*/) {}
+    /// Hides the lines of these indexes (0-based); every other line shows.
+    virtual void SetHiddenLines(const std::vector<size_t>& /*lines*/) {}
+    /// The space left and right of the text, in pixels.
+    virtual void SetMargins(int /*pixels*/) {}
+    /// Every line centred, or every line from the left.
+    virtual void SetCentered(bool /*centered*/) {}
 };
 
 }  // namespace szt

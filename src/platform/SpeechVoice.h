@@ -28,6 +28,10 @@ public:
     /// Discards whatever is being spoken or waits to be spoken.
     virtual void Skip() = 0;
     virtual VoiceStatus Status() const = 0;
+    /// Words per minute for the utterances that follow (0: the voice's own rate).
+    virtual void SetRate(int /*wordsPerMinute*/) {}
+    /// False when what is spoken goes nowhere (no sound server): it still takes as long.
+    virtual bool Audible() const { return true; }
 };
 
 }  // namespace szt

@@ -72,6 +72,24 @@ inline constexpr int ID_ARITHMETIC_DRILL = 32997;     // 口算
 inline constexpr int ID_ARITHMETIC_MAXIMUM = 32998;   // 最大和 (combo)
 inline constexpr int ID_REPEAT_DRILL = 32999;         // 跟读
 inline constexpr int ID_DIALOGUE_LINE_DRILL = 33000;  // 接句
+// Reading aloud in the reading view (阅读 › 播放控制, 文本显示, 段落控制).
+inline constexpr int ID_PLAY_PAUSE = 32913;          // 播放
+inline constexpr int ID_MEDIA_RATE = 32814;          // 语音速度
+inline constexpr int ID_RATE_FAST3 = 32817;          // 快速播放3; 32818–32823: 快速播放2 … 慢速播放3
+inline constexpr int ID_MEDIA_NORMAL = 32820;        // 正常速度
+inline constexpr int ID_RATE_SLOW3 = 32823;          // 慢速播放3
+inline constexpr int ID_CLICKMODE = 32815;           // 启用点读
+inline constexpr int ID_CLICKMODE_PAUSE = 32830;     // 点读后暂停
+inline constexpr int ID_CLICKMODE_CONTINUE = 32831;  // 点读后继续播放
+inline constexpr int ID_BEGIN_REPEAT = 32816;        // 开始复读
+inline constexpr int ID_REPEAT1 = 32824;             // 复读3次; 32825–32829: 6, 10, 20, 50, 100次
+inline constexpr int ID_REPEAT6 = 32829;
+inline constexpr int ID_JUMP_BLANK = 32900;          // 跳过空白
+inline constexpr int ID_SENTENCE_INTERVAL = 32901;   // 句间间隔 (combo)
+inline constexpr int ID_HANZI_MODE = 32806;          // 中文模式
+inline constexpr int ID_INCRESE_INDENT = 32784;      // 增加边距
+inline constexpr int ID_DECRESE_INDENT = 32783;      // 减小边距
+inline constexpr int ID_TEXT_CENTER = 32813;         // 文本居中
 // Recording (阅读 › 录音).
 inline constexpr int ID_BEGIN_RECORD = 32771;   // 录音
 inline constexpr int ID_STOP_RECORD = 32772;    // 停止

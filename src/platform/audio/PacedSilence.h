@@ -22,6 +22,7 @@ public:
     }
     void Flush() override { flushed_ = true; }
     void Close() override {}
+    bool Audible() const override { return false; }
 
 private:
     int rate_ = 1;

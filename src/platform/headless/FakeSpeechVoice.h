@@ -19,6 +19,7 @@ public:
         int64_t startMs;
         int64_t endMs;     ///< when it finished or was cut short
         bool skipped = false;
+        int rate = 0;  ///< words per minute it was spoken at (0: the voice's own)
     };
 
     /// `now` reads the virtual clock; every byte of text takes `msPerByte` to speak.
@@ -28,7 +29,9 @@ public:
     bool Speak(const std::string& gbk) override {
         std::lock_guard lock(mutex_);
         const int64_t t = now_();
-        utterances_.push_back({gbk, t, t + static_cast<int64_t>(gbk.size()) * msPerByte_});
+        // A faster rate speaks each byte in less time; 175 words a minute is the voice's own.
+        const int64_t perByte = rate_ > 0 ? msPerByte_ * 175 / rate_ : msPerByte_;
+        utterances_.push_back({gbk, t, t + static_cast<int64_t>(gbk.size()) * perByte, false, rate_});
         ++queued_;
         return true;
     }
@@ -50,6 +53,14 @@ public:
         return s;
     }
 
+    void SetRate(int wordsPerMinute) override {
+        std::lock_guard lock(mutex_);
+        rate_ = wordsPerMinute;
+    }
+    bool Audible() const override { return audible; }
+    /// False plays the part of a machine without a sound server.
+    bool audible = true;
+
     std::vector<Utterance> Utterances() const {
         std::lock_guard lock(mutex_);
         return utterances_;
@@ -61,6 +72,7 @@ private:
     int msPerByte_;
     std::vector<Utterance> utterances_;
     uint32_t queued_ = 0;
+    int rate_ = 0;
 };
 
 }  // namespace szt

@@ -27,6 +27,13 @@ public:
         visible_ = true;
     }
     const SubtitlePrompt& Prompt() const { return prompt_; }
+    void ShowSubtitle(const std::string& gbk, int highlightPercent) override {
+        subtitle_ = gbk;
+        highlightPercent_ = highlightPercent;
+    }
+    /// The last subtitle and how much of it was highlighted.
+    const std::string& Subtitle() const { return subtitle_; }
+    int HighlightPercent() const { return highlightPercent_; }
 
     bool Visible() const { return visible_; }
     Rgb SubtitleColor() const { return subtitleColor_; }
@@ -38,6 +45,8 @@ public:
     int Size() const { return size_; }
 
 private:
+    std::string subtitle_;
+    int highlightPercent_ = 0;
     std::ostream* echo_;
     bool visible_ = false;
     std::string text_;

@@ -4,12 +4,14 @@
 #include <ostream>
 
 #include "platform/PlatformServices.h"
+#include "platform/headless/FakeAudioOutput.h"
 #include "platform/headless/FakeSpeechVoice.h"
 #include "platform/headless/FakeStrokePictureWriter.h"
 #include "platform/headless/FakeTimerHost.h"
 #include "platform/headless/FakeWaveInput.h"
 #include "platform/headless/HeadlessFileDialogs.h"
 #include "platform/headless/HeadlessClipboard.h"
+#include "platform/headless/HeadlessDesktop.h"
 #include "platform/headless/HeadlessBrowserHost.h"
 #include "platform/headless/HeadlessFileManager.h"
 #include "platform/headless/HeadlessListView.h"
@@ -59,6 +61,8 @@ struct HeadlessPlatform {
         s.dialogueChoices = &dialogueChoices;
         s.dialogueAside = &dialogueAside;
         s.voice = &voice;
+        s.speakers = &speakers;
+        s.settings = &settings;
         s.waveInput = &waveInput;
         s.fileDialogs = &fileDialogs;
         s.dictionary = &dictionary;
@@ -102,6 +106,8 @@ struct HeadlessPlatform {
     HeadlessTextBox dialogueAside;
     // Utterances are stamped with the virtual clock and last 100 ms per byte.
     FakeSpeechVoice voice{[this] { return timers.Now(); }};
+    FakeAudioOutput speakers;
+    MemorySettingsStore settings;
     FakeWaveInput waveInput;
     HeadlessFileDialogs fileDialogs;
     HeadlessDictionaryWindow dictionary;

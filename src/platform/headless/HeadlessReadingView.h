@@ -1,5 +1,7 @@
 #pragma once
 /// The reading view without a window: it keeps the format it was given.
+#include <utility>
+
 #include "platform/ReadingView.h"
 
 namespace szt {
@@ -21,6 +23,17 @@ public:
     void OnPasted(std::function<void()> handler) override { pasted = std::move(handler); }
     void OnKeypadPlus(std::function<void()> handler) override { keypadPlus = std::move(handler); }
 
+    void LightRange(size_t start, size_t length) override { lit = {start, length}; }
+    size_t CaretPosition() const override { return caret; }
+    void OnClicked(std::function<void(size_t)> handler) override { clicked = std::move(handler); }
+    void SetHiddenLines(const std::vector<size_t>& lines) override { hiddenLines = lines; }
+    void SetMargins(int pixels) override { margins = pixels; }
+    void SetCentered(bool on) override { centered = on; }
+
+    /// A click of the user at byte `position`.
+    void Click(size_t position) {
+        if (clicked) clicked(position);
+    }
     /// What a paste by the user does: the text goes in, then the handler runs.
     void Paste() {
         if (pasted) pasted();
@@ -34,6 +47,12 @@ public:
     int defaultsApplied = 0;
     std::function<void()> pasted;
     std::function<void()> keypadPlus;
+    std::function<void(size_t)> clicked;
+    std::pair<size_t, size_t> lit{0, 0};  ///< the lit range: start, length
+    size_t caret = 0;
+    std::vector<size_t> hiddenLines;
+    int margins = 0;
+    bool centered = false;
 };
 
 }  // namespace szt

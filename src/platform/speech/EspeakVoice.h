@@ -31,7 +31,8 @@ public:
 
     /// Words per minute (espeak-ng's 80–450; 175 by default) and pitch (0–100, 50 default),
     /// for the utterances that follow.
-    void SetRate(int wordsPerMinute) { rate_ = wordsPerMinute; }
+    void SetRate(int wordsPerMinute) override { rate_ = wordsPerMinute; }
+    bool Audible() const override { return output_.Audible(); }
     void SetPitch(int pitch) { pitch_ = pitch; }
     /// Called with the time of the first sample of each utterance (the speed benchmark).
     void OnFirstSample(std::function<void()> handler) { onFirstSample_ = std::move(handler); }
@@ -53,7 +54,7 @@ private:
     uint64_t speakingGeneration_ = 0;
     bool firstSample_ = false;
     bool outputFailed_ = false;
-    int rate_ = 0;
+    std::atomic<int> rate_{0};
     int pitch_ = -1;
     std::function<void()> onFirstSample_;
     std::string error_;
