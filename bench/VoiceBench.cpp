@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "FirstSample.h"
 #include "media/CWaveRecorder.h"
 #include "media/CWaveWriter.h"
 #include "media/SpeechOutput.h"
@@ -24,42 +25,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Sound that goes nowhere, at once.
-class Discard : public AudioOutput {
-public:
-    bool Open(int, int) override { return true; }
-    bool Write(const int16_t*, size_t) override { return true; }
-    void Close() override {}
-};
-
 void BM_SpeechStartLatency(benchmark::State& state) {
     if (!EspeakVoice::Available()) {
         state.SkipWithError("espeak-ng voice data missing");
         return;
     }
-    Discard sound;
+    bench::Discard sound;
     EspeakVoice voice(sound);
-    std::mutex m;
-    std::condition_variable cv;
-    bool first = false;
-    voice.OnFirstSample([&] {
-        std::lock_guard lock(m);
-        first = true;
-        cv.notify_all();
-    });
+    bench::FirstSample first(voice);
     SpeechOutput speech(&voice);
     const std::string sentence = Utf8ToGbk("春天来了，小草绿了。");  // ten characters
     for (auto _ : state) {
-        {
-            std::lock_guard lock(m);
-            first = false;
-        }
-        const auto start = Clock::now();
-        speech.Speak(sentence);
-        std::unique_lock lock(m);
-        cv.wait(lock, [&] { return first; });
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        lock.unlock();
+        state.SetIterationTime(first.Measure([&] { speech.Speak(sentence); }));
         while (!speech.Done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

@@ -76,12 +76,18 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     learning_ = new LearningPaneWidget(this);
     voice_ = new VoicePaneWidget(this);
     if (!options_.voice) {
-        if (PulsePlayback::ServerAvailable())
+        // A recording is played on a stream of its own, beside the voice.
+        if (PulsePlayback::ServerAvailable()) {
             speechSound_ = std::make_unique<PulsePlayback>();
-        else
+            speakers_ = std::make_unique<PulsePlayback>("shizitie-replay");
+        } else {
             speechSound_ = std::make_unique<PacedSilence>();
+            speakers_ = std::make_unique<PacedSilence>();
+        }
         speechVoice_ = std::make_unique<EspeakVoice>(*speechSound_);
         options_.voice = speechVoice_.get();
+    } else {
+        speakers_ = std::make_unique<PacedSilence>();
     }
     if (!options_.waveInput) {
         microphone_ = std::make_unique<PulseCapture>();
@@ -140,6 +146,8 @@ MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
     services.dialogueAside = &voice_->AsideBox();
     services.voice = options_.voice;
     services.voiceThreads = true;
+    services.speakers = speakers_.get();
+    services.settings = options_.settings;
     services.waveInput = options_.waveInput;
     services.speechInput = options_.speechInput;
     services.recognizer = options_.recognizer;

@@ -165,6 +165,7 @@ private:
     LearningPaneWidget* learning_ = nullptr;
     VoicePaneWidget* voice_ = nullptr;
     std::unique_ptr<AudioOutput> speechSound_;
+    std::unique_ptr<AudioOutput> speakers_;  ///< recordings played back
     std::unique_ptr<SpeechVoice> speechVoice_;
     std::unique_ptr<WaveInput> microphone_;
     std::unique_ptr<WaveInput> speechInput_;

@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, HiddenCategoryCommandIsStillHandled) {
     EXPECT_EQ(window->Notices().Text(), QStringLiteral("您的软件不需要更新！"));
     auto* play = window->Ribbon().ElementWidget(QStringLiteral("阅读"), 32913);
     ASSERT_NE(play, nullptr);
-    EXPECT_FALSE(play->isEnabled()) << "播放 has no handler";
+    EXPECT_TRUE(play->isEnabled()) << "播放 reads the view aloud";
 
     // Checked states follow the core: 主页 is checked while PaneMode is 0 (it has no handler
     // here, so it is also disabled); the pane switch of 阅读 sets that mode.

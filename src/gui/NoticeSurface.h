@@ -25,6 +25,9 @@ public:
     void SetSubtitleFont(const std::string& familyGbk, int pixelSize, bool bold) override {
         subtitle_.SetSubtitleFont(familyGbk, pixelSize, bold);
     }
+    void ShowSubtitle(const std::string& gbk, int highlightPercent) override {
+        subtitle_.ShowSubtitle(gbk, highlightPercent);
+    }
 
     bool Composited() const { return composited_; }
     /// The notice on show, wherever it is.

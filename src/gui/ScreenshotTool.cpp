@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QScreen>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QWebEnginePage>
 #include <algorithm>
 #include <cstdio>
@@ -237,6 +239,18 @@ int main(int argc, char** argv) {
     window.Desktop().RouteCommand(32811);
     window.Desktop().RouteCommand(32910);
     if (!Grab(out + "/reading-view-pinyin.png")) return 1;
+
+    // Reading aloud (播放) from the top: the first line of the poem lit while it is read, at the pace
+    // of speech even without a sound server. Every button of 阅读 is enabled.
+    window.ReadingView()->moveCursor(QTextCursor::Start);
+    window.Desktop().RouteCommand(32913);
+    if (!WaitFor([&] { return window.ReadingView()->extraSelections().value(0).cursor.selectedText() ==
+                              QStringLiteral("床前明月光，疑是地上霜。"); },
+                 15000))
+        std::fprintf(stderr, "the reading never lit the poem's first line\n");
+    if (!Grab(out + "/reading-aloud.png", 100)) return 1;
+    window.Desktop().RouteCommand(32913);  // paused
+    window.Frame().RunHidingPanesHandlers();
 
     // Dictation in the voice pane: the second reading of the first sentence.
     window.Ribbon().ActivateCategory(QStringLiteral("语音"));

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextFrame>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QThread>
 
+#include "platform/qt/QtReadingView.h"
 #include "platform/qt/QtShellServices.h"
 #include "platform/qt/QtSubtitleWindow.h"
 #include "platform/qt/QtTextBox.h"
@@ -83,6 +87,55 @@ TEST(QtTextBoxTest, ScrollingGoesByLinesOfTheText) {
     EXPECT_NEAR(bar->value(), 3 * line, line);
     box.ScrollLines(-50);
     EXPECT_EQ(bar->value(), 0);
+}
+
+TEST(QtReadingViewTest, LightClickHiddenLinesMarginsAndCentring) {
+    QtReadingView view;
+    QtTextBox box(&view);
+    view.resize(400, 300);
+    view.show();
+    box.SetText(gbk("春天来了。\nchūn tiān\n花儿开了。"));
+    const std::string text = box.GetText();
+
+    // The light is a view of its own: the text and the caret stay.
+    view.LightRange(text.find(gbk("花")), gbk("花儿开了。").size());
+    ASSERT_EQ(view.extraSelections().size(), 1);
+    EXPECT_EQ(view.extraSelections()[0].cursor.selectedText(), QStringLiteral("花儿开了。"));
+    EXPECT_EQ(view.CaretPosition(), 0u);
+    EXPECT_EQ(box.GetText(), text);
+    view.LightRange(0, 0);
+    EXPECT_TRUE(view.extraSelections().isEmpty());
+    box.SetCaret(text.find(gbk("来")));
+    EXPECT_EQ(view.CaretPosition(), text.find(gbk("来")));
+
+    // A click on either half of a character names that character, in bytes.
+    std::vector<size_t> clicks;
+    view.OnClicked([&](size_t at) { clicks.push_back(at); });
+    QTextCursor c(view.document());
+    c.setPosition(1);  // after 春
+    const QRect before = view.cursorRect(c);
+    c.setPosition(2);  // after 天
+    const QRect after = view.cursorRect(c);
+    for (int x : {before.left() + 2, after.left() - 2})
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(x, before.center().y()));
+    EXPECT_EQ(clicks, (std::vector<size_t>{2, 2})) << "天 is bytes 2 and 3";
+
+    bool changed = false;
+    box.OnChanged([&] { changed = true; });
+    view.SetHiddenLines({1});
+    EXPECT_TRUE(view.document()->findBlockByNumber(0).isVisible());
+    EXPECT_FALSE(view.document()->findBlockByNumber(1).isVisible());
+    view.SetHiddenLines({});
+    EXPECT_TRUE(view.document()->findBlockByNumber(1).isVisible());
+    view.SetMargins(120);
+    EXPECT_EQ(view.document()->rootFrame()->frameFormat().leftMargin(), 120);
+    EXPECT_EQ(view.document()->rootFrame()->frameFormat().rightMargin(), 120);
+    view.SetCentered(true);
+    EXPECT_EQ(view.document()->findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_FALSE(changed) << "showing lines, margins and centring are no change of the text";
+    box.SetText(gbk("秋天"));
+    EXPECT_EQ(view.document()->rootFrame()->frameFormat().leftMargin(), 120) << "a new text keeps the margins";
+    EXPECT_EQ(view.document()->defaultTextOption().alignment(), Qt::AlignHCenter);
 }
 
 TEST(QtTimerHostTest, TimersByIdRestartAndStop) {

@@ -156,3 +156,13 @@ void QtSubtitleWindow::mouseMoveEvent(QMouseEvent* e) {
 }
 
 }  // namespace szt
+
+namespace szt {
+
+void QtSubtitleWindow::ShowSubtitle(const std::string& gbk, int highlightPercent) {
+    // Subtitles show only while the user has the window on; a notice may have shown it
+    // meanwhile, and then its text stays.
+    if (isVisible()) SetText(FromGbk(gbk), highlightPercent);
+}
+
+}  // namespace szt

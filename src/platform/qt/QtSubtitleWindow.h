@@ -39,6 +39,7 @@ public:
     void SetSubtitleColor(Rgb color) override;
     void SetSubtitleFont(const std::string& familyGbk, int pixelSize, bool bold) override;
     void ShowPrompt(const SubtitlePrompt& prompt) override;
+    void ShowSubtitle(const std::string& gbk, int highlightPercent) override;
 
     /// Replaces the text; the highlight percent is clamped to 0–100.
     void SetText(const QString& text, int highlightPercent);
