@@ -346,7 +346,9 @@ void ReadingPlayer::OnIntervalCombo() {
 
 void ReadingPlayer::ToggleChineseOnly() {
     chineseOnly_ = !chineseOnly_;
-    OnTextChanged();
+    ReadingView* view = frame_.Services().readingView;
+    TextBox* box = frame_.Services().readingTextBox;
+    if (view && box) view->SetHiddenLines(chineseOnly_ ? PinyinLineIndexes(box->GetText()) : std::vector<size_t>{});
     UpdateChecks();
 }
 
@@ -365,8 +367,8 @@ void ReadingPlayer::OnTextChanged() {
     if (phase_ != Phase::Idle) Stop();
     ReadingView* view = frame_.Services().readingView;
     TextBox* box = frame_.Services().readingTextBox;
-    if (!view || !box) return;
-    view->SetHiddenLines(chineseOnly_ ? PinyinLineIndexes(box->GetText()) : std::vector<size_t>{});
+    // A new text shows every line; only hidden pinyin lines need finding again.
+    if (view && box && chineseOnly_) view->SetHiddenLines(PinyinLineIndexes(box->GetText()));
 }
 
 void ReadingPlayer::UpdateChecks() {

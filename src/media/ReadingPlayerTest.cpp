@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "media/MediaModule.h"
 #include "platform/audio/WaveFileWriter.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -133,7 +135,8 @@ TEST_F(ReadingPlayerTest, TheLightFollowsTheVoiceThroughChineseAndEnglish) {
     for (int t = 0; t < 20000 && frame.Ribbon().IsChecked(C::ID_PLAY_PAUSE); t += 50) {
         const std::string sounding = Sounding();
         if (!sounding.empty()) {
-            EXPECT_NE(Lit().find(sounding), std::string::npos) << t << ": " << sounding << " in " << Lit();
+            const std::vector<std::string> runs = VoiceRuns(gbk(Lit()));
+            EXPECT_NE(std::find(runs.begin(), runs.end(), gbk(sounding)), runs.end()) << t << ": " << sounding << " in " << Lit();
             EXPECT_EQ(GbkToUtf8(platform.subtitle.Subtitle()), Lit()) << t;
             EXPECT_EQ(platform.subtitle.HighlightPercent(), 100) << t;
             if (lit.empty() || lit.back() != Lit()) lit.push_back(Lit());
@@ -141,7 +144,7 @@ TEST_F(ReadingPlayerTest, TheLightFollowsTheVoiceThroughChineseAndEnglish) {
         Run(50);
     }
     EXPECT_EQ(lit, (std::vector<std::string>{"Good morning!", "早上好！", "我爱apple。"}));
-    EXPECT_EQ(Said(), (std::vector<std::string>{"Good morning!", "早上好！", "我爱", "apple。"}))
+    EXPECT_EQ(Said(), (std::vector<std::string>{"Good morning!", "早上好！", "我爱", "apple."}))
         << "one run a language: the Chinese voice for 我爱, the English one for apple";
     const auto u = platform.voice.Utterances();
     EXPECT_GE(u[1].startMs - u[0].endMs, 3000) << "the sentence pause";

@@ -41,6 +41,27 @@ const std::vector<std::string>& ClosingMarks() {
     return marks;
 }
 
+/// Full-width marks as their ASCII forms; other two-byte characters become blanks.
+std::string AsciiMarks(std::string_view run) {
+    static const std::vector<std::pair<std::string, char>> marks = {
+        {Utf8ToGbk("，"), ','}, {Utf8ToGbk("。"), '.'}, {Utf8ToGbk("！"), '!'}, {Utf8ToGbk("？"), '?'},
+        {Utf8ToGbk("；"), ';'}, {Utf8ToGbk("："), ':'}, {Utf8ToGbk("、"), ','}};
+    std::string out;
+    for (size_t i = 0; i < run.size();) {
+        const size_t n = GbkCharLength(run, i);
+        if (n == 1) {
+            out += run[i];
+        } else {
+            char ascii = ' ';
+            for (const auto& [mark, c] : marks)
+                if (run.substr(i, n) == mark) ascii = c;
+            out += ascii;
+        }
+        i += n;
+    }
+    return out;
+}
+
 struct Line {
     size_t start, end;
 };
@@ -131,6 +152,7 @@ std::vector<std::string> VoiceRuns(std::string_view sentence) {
     enum Kind { None, Chinese, Latin };
     std::vector<std::string> runs;
     std::vector<bool> sayable;
+    std::vector<Kind> kinds;
     Kind kind = None;
     for (size_t i = 0; i < sentence.size();) {
         const size_t n = GbkCharLength(sentence, i);
@@ -138,8 +160,9 @@ std::vector<std::string> VoiceRuns(std::string_view sentence) {
         if (runs.empty() || (k != None && kind != None && k != kind)) {
             runs.emplace_back();
             sayable.push_back(false);
+            kinds.push_back(None);
         }
-        if (k != None) kind = k;
+        if (k != None) kind = kinds.back() = k;
         runs.back().append(sentence.substr(i, n));
         sayable.back() = sayable.back() || IsSayable(sentence, i, n);
         i += n;
@@ -147,6 +170,9 @@ std::vector<std::string> VoiceRuns(std::string_view sentence) {
     std::vector<std::string> kept;
     for (size_t r = 0; r < runs.size(); ++r) {
         if (!sayable[r]) continue;
+        // The voice is chosen by the text: an English run keeps no full-width mark, which
+        // would hand it to the Chinese voice.
+        if (kinds[r] == Latin) runs[r] = AsciiMarks(runs[r]);
         std::string_view run = runs[r];
         while (!run.empty() && (run.front() == ' ' || run.front() == '\t')) run.remove_prefix(1);
         while (!run.empty() && (run.back() == ' ' || run.back() == '\t' || run.back() == '\r')) run.remove_suffix(1);

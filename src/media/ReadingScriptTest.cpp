@@ -55,8 +55,10 @@ TEST(ReadingScriptTest, ChineseAndEnglishAreSpokenInRunsOfTheirOwn) {
         const char* sentence;
         std::vector<std::string> runs;
     } cases[] = {
-        {"我爱apple。", {"我爱", "apple。"}},
+        {"我爱apple。", {"我爱", "apple."}},
         {"apple 苹果, banana 香蕉", {"apple", "苹果,", "banana", "香蕉"}},
+        // English keeps no full-width mark, which would call the Chinese voice.
+        {"“Hello，Tom！”他说。", {"Hello,Tom!", "他说。"}},
         {"有3个apples", {"有3个", "apples"}},
         {"I have 3 books.", {"I have 3 books."}},
         {"“春天”来了！", {"“春天”来了！"}},
