@@ -111,6 +111,27 @@ TEST_F(MainWindowTest, HiddenCategoryCommandIsStillHandled) {
     EXPECT_TRUE(home->isChecked());
 }
 
+TEST_F(MainWindowTest, PlayLightsTheSentenceItReadsUntilThePanesChange) {
+    StartUp();
+    window->Ribbon().ActivateCategory(QStringLiteral("阅读"));
+    window->ReadingView()->setPlainText(QStringLiteral("春天来了。小草绿了。"));
+    window->Desktop().RouteCommand(32913);
+    auto* play = qobject_cast<QToolButton*>(window->Ribbon().ElementWidget(QStringLiteral("阅读"), 32913));
+    ASSERT_NE(play, nullptr);
+    window->Ribbon().RefreshStates();
+    EXPECT_TRUE(play->isChecked()) << "checked while it reads";
+    ASSERT_EQ(window->ReadingView()->extraSelections().size(), 1);
+    EXPECT_EQ(window->ReadingView()->extraSelections()[0].cursor.selectedText(), QStringLiteral("春天来了。"));
+    EXPECT_EQ(window->ReadingView()->toPlainText(), QStringLiteral("春天来了。小草绿了。")) << "the text stays";
+
+    window->Desktop().RouteCommand(32913);  // paused: the light stays
+    window->Ribbon().RefreshStates();
+    EXPECT_FALSE(play->isChecked());
+    EXPECT_EQ(window->ReadingView()->extraSelections().size(), 1);
+    window->Ribbon().ActivateCategory(QStringLiteral("目录"));
+    EXPECT_TRUE(window->ReadingView()->extraSelections().isEmpty()) << "a pane switch ends the reading";
+}
+
 TEST_F(MainWindowTest, TypedComboTextIsReadByItsCommand) {
     std::string seen;
     window->Frame().SetCommandHandler(32933, [&] { seen = window->Frame().Ribbon().ComboText(32943); });
