@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exam/CharacterFacts.h"
 #include "store/LineList.h"
 #include "text/GbkSearch.h"
 #include "text/Trim.h"
@@ -47,6 +48,19 @@ std::string FindSamePronunciationLine(const std::vector<std::string>& lines, std
     for (size_t i = 1; i < lines.size(); i += 2)
         if (lines[i - 1] == pinyin && Contains(lines[i], character)) return lines[i];
     return {};
+}
+
+CandidateLines::CandidateLines(const PathTable& paths) : paths_(paths) {}
+CandidateLines::~CandidateLines() = default;
+
+const CharacterFacts& CandidateLines::Facts(const ReferenceLists& lists) {
+    std::lock_guard lock(mutex_);
+    if (!facts_) {
+        std::vector<std::string> strokeNames;
+        LoadLineList(paths_.Get(PathId::StrokeNames), strokeNames);
+        facts_ = std::make_unique<CharacterFacts>(lists, strokeNames, LoadLevelTable(paths_.Get(PathId::LevelStore)));
+    }
+    return *facts_;
 }
 
 const std::vector<std::string>& CandidateLines::SimilarWordLines() {

@@ -6,6 +6,7 @@
 ///   ConfusablePinyinsOf(lists.ConfusablePinyins, gbk("zhī"));  // "zī*zhí"
 ///   FindSimilarLine(similar, gbk("己"));                       // "己 已 巳"
 ///   FindSamePronunciationLine(same, gbk("变"), gbk("biàn"));   // "便 辨 变 遍"
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@
 #include "store/PathTable.h"
 
 namespace szt {
+
+class CharacterFacts;
+struct ReferenceLists;
 
 /// Splits at every occurrence of `separator`; each part trimmed, empty parts and parts equal
 /// to an earlier one dropped, the rest in order.
@@ -31,18 +35,23 @@ std::string FindSimilarLine(const std::vector<std::string>& similarLines, std::s
 std::string FindSamePronunciationLine(const std::vector<std::string>& sameSoundLines, std::string_view character,
                                       std::string_view pinyin);
 
-/// The look-alike and same-sound lines, read on first use (while still empty) and kept.
+/// The look-alike and same-sound lines, read on first use (while still empty) and kept; and
+/// what a test knows of every character (levels, strokes, components), gathered on first use.
 class CandidateLines {
 public:
-    explicit CandidateLines(const PathTable& paths) : paths_(paths) {}
+    explicit CandidateLines(const PathTable& paths);
+    ~CandidateLines();
     const std::vector<std::string>& SimilarWordLines();
     const std::vector<std::string>& SamePronunciationLines();
+    /// Built from `lists` the first time; `lists` must stay as they are while this lives.
+    const CharacterFacts& Facts(const ReferenceLists& lists);
 
 private:
     const PathTable& paths_;
     std::mutex mutex_;
     std::vector<std::string> similar_;
     std::vector<std::string> samePronunciation_;
+    std::unique_ptr<CharacterFacts> facts_;
 };
 
 }  // namespace szt

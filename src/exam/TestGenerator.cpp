@@ -1,16 +1,17 @@
 #include "exam/TestGenerator.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <random>
 
+#include "exam/CharacterFacts.h"
 #include "exam/TestCandidates.h"
 #include "store/ReferenceLists.h"
 #include "text/Encoding.h"
 #include "text/GbkChars.h"
 #include "text/GbkSearch.h"
-#include "store/CharacterRecords.h"
 #include "worksheet/ExampleWords.h"
 
 namespace szt {
@@ -27,18 +28,9 @@ const std::vector<std::string>& PinyinFillers() {
 const std::vector<std::string>& CharacterFillers() {
     static const std::vector<std::string> fillers = {Utf8ToGbk("中"), Utf8ToGbk("国"), Utf8ToGbk("人"),
                                                      Utf8ToGbk("好"), Utf8ToGbk("山"), Utf8ToGbk("水"),
-                                                     Utf8ToGbk("日"), Utf8ToGbk("月")};
+                                                     Utf8ToGbk("日"), Utf8ToGbk("月"), Utf8ToGbk("大"),
+                                                     Utf8ToGbk("小"), Utf8ToGbk("上"), Utf8ToGbk("下")};
     return fillers;
-}
-
-void AppendFirst(std::vector<std::string>& list, const std::vector<std::string>& fillers, size_t n) {
-    list.insert(list.end(), fillers.begin(), fillers.begin() + static_cast<long>(std::min(n, fillers.size())));
-}
-
-/// The line with every occurrence of `text` removed, split at blanks.
-std::vector<std::string> Others(std::string line, const std::string& text) {
-    ReplaceAll(line, text, "");
-    return SplitParts(line, " ");
 }
 
 std::string Format(const char* utf8Pattern, int n) {
@@ -47,23 +39,30 @@ std::string Format(const char* utf8Pattern, int n) {
     return Utf8ToGbk(buffer);
 }
 
-/// The readings of a record line: blank separated, an unsettled one written with "*".
-std::vector<std::string> Readings(const std::string& line) {
-    std::vector<std::string> readings;
-    for (const auto& part : SplitParts(line, " "))
-        for (auto& r : SplitParts(part, "*"))
-            if (std::find(readings.begin(), readings.end(), r) == readings.end()) readings.push_back(r);
-    return readings;
+std::vector<std::string> Syllables(const std::string& pinyin) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (from < pinyin.size()) {
+        size_t end = pinyin.find(' ', from);
+        if (end == std::string::npos) end = pinyin.size();
+        if (end > from) out.push_back(pinyin.substr(from, end - from));
+        from = end + 1;
+    }
+    return out;
 }
 
-/// True when the key word reads `c` as `r`: a word that reads it otherwise would make the
-/// asked reading a wrong answer.
-bool ReadsAs(const TestQuestion& q, const std::string& c, const std::string& r) {
-    if (q.keyPinyins.size() != q.keyChars.size()) return false;
-    for (size_t i = 0; i < q.keyChars.size(); ++i)
-        if (q.keyChars[i] == c) return q.keyPinyins[i] == r;
-    return false;
+bool IsTwoCharacterWord(const std::string& word) {
+    return word.size() == 4 && IsDoubleByteChar(std::string_view(word).substr(0, 2)) &&
+           IsDoubleByteChar(std::string_view(word).substr(2, 2));
 }
+
+void AddNew(std::vector<std::string>& list, const std::vector<std::string>& more) {
+    for (const auto& m : more)
+        if (std::find(list.begin(), list.end(), m) == list.end()) list.push_back(m);
+}
+
+/// Wrong options that must be of their section's kind: no filler may stand in for them.
+bool Strict(QuestionKind kind) { return kind == QuestionKind::SimilarCharacter || kind == QuestionKind::SameSound; }
 
 }  // namespace
 
@@ -94,26 +93,83 @@ int SlotFromClock(int count) {
     return static_cast<int>(draw() % 4) + 1;
 }
 
-TestGenerator::TestGenerator(const TestSources& sources, std::function<int(int)> drawSlot)
-    : sources_(sources), drawSlot_(std::move(drawSlot)) {}
+struct TestGenerator::Context {
+    const TestLesson& lesson;
+    int ceiling = INT_MAX;
+    int count = 0;
+    std::unordered_set<std::string> usedKeyWords;
+};
 
-void TestGenerator::SplitKeyWord(TestQuestion& q) const {
-    q.keyChars = SplitCharacters(q.keyWord);
-    q.keyPinyins.clear();
-    const std::string pinyin = sources_.words.GetWordPinyin(q.keyWord);
-    size_t from = 0;
-    while (from < pinyin.size()) {
-        size_t end = pinyin.find(' ', from);
-        if (end == std::string::npos) end = pinyin.size();
-        if (end > from) q.keyPinyins.push_back(pinyin.substr(from, end - from));
-        from = end + 1;
-    }
+TestGenerator::TestGenerator(const TestSources& sources, std::function<int(int)> drawSlot)
+    : sources_(sources), drawSlot_(std::move(drawSlot)) {
+    // The practice words (best for children first), then the dictionary's.
+    for (const auto* list : {&sources.lists.WordSource, &sources.lists.PhraseWords})
+        for (const auto& word : *list) {
+            if (!IsTwoCharacterWord(word)) continue;
+            // A practice word listed again among the dictionary's is only tried again.
+            wordsWith_[word.substr(0, 2)].push_back(word);
+            if (word.compare(0, 2, word, 2, 2) != 0) wordsWith_[word.substr(2, 2)].push_back(word);
+        }
 }
 
-void TestGenerator::AppendSameSound(std::vector<std::string>& candidates, const std::string& c) const {
-    for (const auto& r : SplitParts(CharacterRecordLine(sources_.lists.CharInfoLines, c, RecordLine::Readings), " "))
-        for (auto& o : Others(FindSamePronunciationLine(sources_.samePronunciationLines, c, r), c))
-            if (std::find(candidates.begin(), candidates.end(), o) == candidates.end()) candidates.push_back(std::move(o));
+bool TestGenerator::WordReadsAs(const std::string& word, const std::string& c, const std::string& reading) const {
+    const auto chars = SplitCharacters(word);
+    const auto syllables = Syllables(sources_.words.GetWordPinyin(word));
+    if (chars.size() != syllables.size()) return false;
+    for (size_t i = 0; i < chars.size(); ++i)
+        if (chars[i] == c) return syllables[i] == reading;
+    return false;
+}
+
+bool TestGenerator::KeyWord(TestQuestion& q, bool readingMatters, Context& context) const {
+    auto fits = [&](const std::string& word, bool anyReading) {
+        const auto chars = SplitCharacters(word);
+        if (chars.size() < 2 || chars.size() > 4 || context.usedKeyWords.count(word)) return false;
+        if (std::find(chars.begin(), chars.end(), q.character) == chars.end()) return false;
+        if (sources_.words.GetWordPinyin(word).empty()) return false;
+        return anyReading || q.reading.empty() || WordReadsAs(word, q.character, q.reading);
+    };
+    static const std::vector<std::string> none;
+    auto found = wordsWith_.find(q.character);
+    const std::vector<std::string>& common = found == wordsWith_.end() ? none : found->second;
+    for (bool anyReading : {false, true}) {
+        if (anyReading && (readingMatters || q.reading.empty())) break;
+        for (const auto* source : {&context.lesson.words, &common})
+            for (const auto& word : *source)
+                if (fits(word, anyReading)) {
+                    q.keyWord = word;
+                    q.lessonWord = source == &context.lesson.words;
+                    q.keyChars = SplitCharacters(word);
+                    q.keyPinyins = Syllables(sources_.words.GetWordPinyin(word));
+                    return true;
+                }
+    }
+    return false;
+}
+
+std::vector<std::string> TestGenerator::ReadingsToAsk(const std::string& c, const Context& context) const {
+    std::vector<std::string> readings;
+    for (const auto& word : context.lesson.words) {
+        const auto chars = SplitCharacters(word);
+        const auto syllables = Syllables(sources_.words.GetWordPinyin(word));
+        if (chars.size() != syllables.size()) continue;
+        auto at = std::find(chars.begin(), chars.end(), c);
+        if (at == chars.end()) continue;
+        readings.push_back(syllables[static_cast<size_t>(at - chars.begin())]);
+        break;
+    }
+    AddNew(readings, sources_.facts.Readings(c));
+    return readings;
+}
+
+std::vector<std::string> TestGenerator::OutsideKeyWord(const TestQuestion& q, const std::vector<std::string>& candidates) const {
+    std::vector<std::string> out;
+    for (const auto& d : candidates) {
+        std::string other = q.keyWord;
+        ReplaceAll(other, q.character, d);
+        if (d != q.character && sources_.words.GetWordPinyin(other).empty()) out.push_back(d);
+    }
+    return out;
 }
 
 bool TestGenerator::MakeQuestion(TestQuestion& q, std::vector<std::string> candidates, int count) const {
@@ -122,9 +178,8 @@ bool TestGenerator::MakeQuestion(TestQuestion& q, std::vector<std::string> candi
     std::vector<std::string> excluded = {q.answer};
     if (q.IsWordQuestion()) {
         excluded.push_back(q.character);
-        const std::string line = q.kind == QuestionKind::Synonym ? CharacterRecordLine(sources_.lists.CharInfoLines, q.character, RecordLine::Synonyms)
-                                                                 : CharacterRecordLine(sources_.lists.CharInfoLines, q.character, RecordLine::Antonyms);
-        for (auto& w : SplitParts(line, " ")) excluded.push_back(w);
+        AddNew(excluded, q.kind == QuestionKind::Synonym ? sources_.facts.Synonyms(q.character)
+                                                          : sources_.facts.Antonyms(q.character));
     }
     auto usable = [&](const std::string& item, const std::vector<std::string>& so_far) {
         if (q.OffersPinyin() && sources_.pinyinShown && !sources_.pinyinShown(item)) return false;
@@ -134,109 +189,100 @@ bool TestGenerator::MakeQuestion(TestQuestion& q, std::vector<std::string> candi
     std::vector<std::string> wrong;
     for (const auto& c : candidates)
         if (usable(c, wrong)) wrong.push_back(c);
-    for (const auto& filler : q.OffersPinyin() ? PinyinFillers() : CharacterFillers()) {
-        if (wrong.size() >= 4) break;
-        if (usable(filler, wrong)) wrong.push_back(filler);
-    }
-    if (wrong.size() < 4) return false;
+    if (!Strict(q.kind))
+        for (const auto& filler : q.OffersPinyin() ? PinyinFillers() : CharacterFillers()) {
+            if (wrong.size() >= 4) break;
+            if (usable(filler, wrong)) wrong.push_back(filler);
+        }
+    if (wrong.size() < 3) return false;
     int slot = drawSlot_(count);
     if (slot < 1 || slot > 4) slot = 1;
     q.correct = slot;
-    // Slot K shows wrong option K, so the one numbered like the right slot stays unused.
-    for (int k = 1; k <= 4; ++k) q.options[k - 1] = k == slot ? q.answer : wrong[k - 1];
+    if (wrong.size() >= 4) {
+        // Slot K shows wrong option K, so the one numbered like the right slot stays unused.
+        for (int k = 1; k <= 4; ++k) q.options[k - 1] = k == slot ? q.answer : wrong[k - 1];
+    } else {
+        for (int k = 1, w = 0; k <= 4; ++k) q.options[k - 1] = k == slot ? q.answer : wrong[w++];
+    }
     return true;
 }
 
-std::vector<TestQuestion> TestGenerator::Generate(const std::vector<std::string>& characters,
-                                                  const std::set<QuestionKind>& sections, const Notice& notice) const {
-    std::vector<TestQuestion> questions;
-    const auto& info = sources_.lists.CharInfoLines;
-    auto full = [&] { return static_cast<int>(questions.size()) >= kMaxTestQuestions; };
-    auto progress = [&](int seconds) {
-        if (notice) notice(3, Format("正在生成第%d道试题", static_cast<int>(questions.size())), seconds);
+std::optional<TestQuestion> TestGenerator::Ask(QuestionKind kind, const std::string& c, Context& context) const {
+    const CharacterFacts& facts = sources_.facts;
+    auto readable = [&](std::vector<std::string> list) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const std::string& o) { return !facts.Readable(o, context.ceiling); }),
+                   list.end());
+        return list;
     };
-    auto add = [&](TestQuestion q, std::vector<std::string> candidates) {
-        if (full()) return;
-        if (MakeQuestion(q, std::move(candidates), static_cast<int>(questions.size()))) {
-            questions.push_back(std::move(q));
-        } else if (notice) {
-            notice(1, Format("第%d题找不到四个不同的选项，已跳过。", static_cast<int>(questions.size()) + 1), 3);
+    TestQuestion q;
+    q.kind = kind;
+    q.character = c;
+    switch (kind) {
+    case QuestionKind::Pinyin:
+        for (const auto& r : ReadingsToAsk(c, context)) {
+            if (sources_.pinyinShown && !sources_.pinyinShown(r)) continue;
+            q.reading = q.answer = r;
+            if (!KeyWord(q, true, context)) continue;
+            if (MakeQuestion(q, SplitParts(ConfusablePinyinsOf(sources_.lists.ConfusablePinyins, r), "*"), context.count))
+                return q;
         }
-    };
-    auto keyed = [&](QuestionKind kind, const std::string& c, const std::string& r, const std::string& answer) {
-        TestQuestion q;
-        q.kind = kind;
-        q.character = c;
-        q.reading = r;
-        q.answer = answer;
-        q.keyWord = sources_.words.ChooseExampleWord(c, r, {});
-        if (q.keyWord.size() >= 4) SplitKeyWord(q);
-        return q;
-    };
+        return std::nullopt;
+    case QuestionKind::SimilarCharacter:
+        q.answer = c;
+        if (KeyWord(q, false, context) &&
+            MakeQuestion(q, OutsideKeyWord(q, facts.LookAlikes(c, context.ceiling)), context.count))
+            return q;
+        return std::nullopt;
+    case QuestionKind::SameSound:
+        q.answer = c;
+        for (const auto& r : ReadingsToAsk(c, context)) {
+            q.reading = r;
+            if (!KeyWord(q, true, context)) continue;
+            if (MakeQuestion(q, OutsideKeyWord(q, facts.SameSyllable(c, r, context.ceiling)), context.count)) return q;
+        }
+        return std::nullopt;
+    case QuestionKind::Synonym:
+    case QuestionKind::Antonym:
+        for (const auto& w : kind == QuestionKind::Synonym ? facts.Synonyms(c) : facts.Antonyms(c)) {
+            q.answer = w;
+            // Words that look or sound like the right one, then the commonest characters.
+            std::vector<std::string> candidates;
+            if (IsDoubleByteChar(w)) {
+                AddNew(candidates, facts.LookAlikes(w, context.ceiling));
+                for (const auto& r : facts.Readings(w)) AddNew(candidates, facts.SameSyllable(w, r, context.ceiling));
+            }
+            AddNew(candidates, readable(CharacterFillers()));
+            if (MakeQuestion(q, std::move(candidates), context.count)) return q;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
 
+std::vector<TestQuestion> TestGenerator::Generate(const TestLesson& lesson, const std::set<QuestionKind>& sections,
+                                                  const Notice& notice) const {
+    Context context{lesson};
+    std::vector<std::string> characters;
+    AddNew(characters, lesson.characters);
+    context.ceiling = sources_.facts.HighestLevel(characters);
+    const std::unordered_set<std::string> outline(lesson.outline.begin(), lesson.outline.end());
+
+    std::vector<TestQuestion> questions;
     for (QuestionKind kind : kAllQuestionKinds) {
         if (!sections.count(kind)) continue;
-        for (const auto& c : characters) {
-            if (full()) break;
-            switch (kind) {
-            case QuestionKind::Pinyin:
-                for (const auto& r : Readings(CharacterRecordLine(info, c, RecordLine::Readings))) {
-                    TestQuestion q = keyed(kind, c, r, r);
-                    const bool shown = !sources_.pinyinShown || sources_.pinyinShown(r);
-                    if (q.keyWord.size() >= 4 && ReadsAs(q, c, r) && shown) {
-                        auto candidates = SplitParts(ConfusablePinyinsOf(sources_.lists.ConfusablePinyins, r), "*");
-                        if (candidates.size() < 3) AppendFirst(candidates, PinyinFillers(), 3);
-                        add(std::move(q), std::move(candidates));
-                    }
-                    progress(3);
-                }
-                break;
-            case QuestionKind::SimilarCharacter: {
-                const std::string line = FindSimilarLine(sources_.similarWordLines, c);
-                if (!line.empty()) {
-                    TestQuestion q = keyed(kind, c, "", c);
-                    if (q.keyWord.size() >= 4) {
-                        // A character that sounds alike fits the blank as well as one that
-                        // looks alike; the fixed fillers are a last resort.
-                        auto candidates = Others(line, c);
-                        if (candidates.size() < 4) AppendSameSound(candidates, c);
-                        AppendFirst(candidates, CharacterFillers(), 4);
-                        add(std::move(q), std::move(candidates));
-                    }
-                }
-                progress(1);
-                break;
+        for (size_t i = 0; i < characters.size(); ++i) {
+            if (static_cast<int>(questions.size()) >= kMaxTestQuestions) break;
+            context.count = static_cast<int>(questions.size());
+            if (std::optional<TestQuestion> q = Ask(kind, characters[i], context)) {
+                q->position = static_cast<int>(i);
+                q->outlined = outline.count(characters[i]) != 0;
+                if (!q->keyWord.empty()) context.usedKeyWords.insert(q->keyWord);
+                questions.push_back(std::move(*q));
             }
-            case QuestionKind::SameSound:
-                for (const auto& r : SplitParts(CharacterRecordLine(info, c, RecordLine::Readings), " ")) {
-                    const std::string line = FindSamePronunciationLine(sources_.samePronunciationLines, c, r);
-                    if (line.empty()) continue;
-                    TestQuestion q = keyed(kind, c, r, c);
-                    if (q.keyWord.size() >= 4) {
-                        auto candidates = Others(line, c);
-                        if (candidates.size() < 4) AppendFirst(candidates, CharacterFillers(), 4);
-                        add(std::move(q), std::move(candidates));
-                    }
-                    progress(1);
-                }
-                break;
-            case QuestionKind::Synonym:
-            case QuestionKind::Antonym: {
-                const std::string line = CharacterRecordLine(info, c, kind == QuestionKind::Synonym ? RecordLine::Synonyms : RecordLine::Antonyms);
-                for (const auto& w : SplitParts(line, " ")) {
-                    TestQuestion q;
-                    q.kind = kind;
-                    q.character = c;
-                    q.answer = w;
-                    auto candidates = Others(FindSimilarLine(sources_.similarWordLines, w), w);
-                    if (candidates.size() < 4) AppendSameSound(candidates, w);
-                    if (candidates.size() < 4) AppendFirst(candidates, CharacterFillers(), 4);
-                    add(std::move(q), std::move(candidates));
-                    progress(1);
-                }
-                break;
-            }
-            }
+            if (notice)
+                notice(3, Format("正在生成第%d道试题", static_cast<int>(questions.size())),
+                       kind == QuestionKind::Pinyin ? 3 : 1);
         }
     }
     return questions;

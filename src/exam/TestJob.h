@@ -15,6 +15,9 @@ class CKadoHanZiApp;
 
 struct TestRequest {
     std::vector<std::string> characters;
+    /// The lesson the characters come from (GBK), whose own words are the key words first;
+    /// may be empty.
+    std::string lessonText;
     std::set<QuestionKind> sections{kAllQuestionKinds.begin(), kAllQuestionKinds.end()};
     int browserWidth = 0;      ///< the test browser's width; 0 when unknown
     bool writePages = true;    ///< the pane's pages and pictures (the printed sheet needs none)
@@ -23,7 +26,8 @@ struct TestRequest {
     std::function<int(int count)> drawSlot;
 };
 
-/// Generates the test; notices go to the application's notice slot.
+/// Generates the test; notices go to the application's notice slot. The characters the
+/// outline marks (the application's outline list) are asked first.
 std::vector<TestQuestion> MakeTest(CKadoHanZiApp& app, CandidateLines& candidates, const TestRequest& request);
 
 }  // namespace szt

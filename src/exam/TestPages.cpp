@@ -1,5 +1,6 @@
 #include "exam/TestPages.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -66,6 +67,17 @@ std::string TestAnswerPath(const PathTable& paths, int number) {
 }
 
 const std::string& ExplainedWord(const TestQuestion& q) { return q.IsWordQuestion() ? q.answer : q.keyWord; }
+
+std::string AnswerNote(const TestQuestion& q, const std::string& explanation) {
+    if (q.IsWordQuestion())
+        return q.character + Utf8ToGbk(q.kind == QuestionKind::Synonym ? "的近义词" : "的反义词");
+    const bool latin = std::any_of(explanation.begin(), explanation.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+    std::string note = latin ? std::string() : explanation;
+    if (q.lessonWord) note = Utf8ToGbk("课文词语") + (note.empty() ? "" : Utf8ToGbk("；") + note);
+    return note;
+}
 
 TestPageTexts BuildTestPages(const TestQuestion& q, int number, int size, const std::string& explanation) {
     TestPageTexts pages;
@@ -198,11 +210,11 @@ bool WriteTestPages(CKadoHanZiApp& app, const std::vector<TestQuestion>& questio
         const TestQuestion& q = questions[i];
         const int number = static_cast<int>(i) + 1;
         std::string explanation;
-        if (!ExplainedWord(q).empty()) {
-            app.LookupPhrase(ExplainedWord(q));
+        if (!q.IsWordQuestion() && !q.keyWord.empty()) {
+            app.LookupPhrase(q.keyWord);
             explanation = app.PhraseExplanation;
         }
-        const TestPageTexts pages = BuildTestPages(q, number, size, explanation);
+        const TestPageTexts pages = BuildTestPages(q, number, size, AnswerNote(q, explanation));
         for (const auto& [path, text] : {std::pair{TestQuestionPath(paths, number), &pages.question},
                                          std::pair{TestAnswerPath(paths, number), &pages.answer}}) {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -42,4 +42,10 @@ bool WriteTestPages(CKadoHanZiApp& app, const std::vector<TestQuestion>& questio
 /// The word the answer page explains: the key word, or the right word of a word question.
 const std::string& ExplainedWord(const TestQuestion& q);
 
+/// What the answers explain of a question, in Chinese only (GBK): a word question says whose
+/// synonym or antonym the word is ("大的反义词"); a key word gets the dictionary's explanation
+/// when that is Chinese (an English gloss is no explanation for a pupil) and says when it is
+/// a word of the lesson ("课文词语").
+std::string AnswerNote(const TestQuestion& q, const std::string& dictionaryExplanation);
+
 }  // namespace szt

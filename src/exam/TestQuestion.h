@@ -30,6 +30,9 @@ struct TestQuestion {
     std::string answer;                   ///< the right item: a pinyin, a character or a word
     std::array<std::string, 4> options;   ///< slot 1 … 4
     int correct = 1;                      ///< the slot of the answer, 1 … 4
+    int position = 0;        ///< the character's place among the lesson's characters, from 0
+    bool outlined = false;   ///< the outline marks the character: it is asked first
+    bool lessonWord = false; ///< the key word is one of the lesson's own words
 
     /// Pinyin questions offer pinyins; the others offer characters or words.
     bool OffersPinyin() const { return kind == QuestionKind::Pinyin; }

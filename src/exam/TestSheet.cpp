@@ -1,6 +1,5 @@
 #include "exam/TestSheet.h"
 
-#include <map>
 
 #include "exam/TestPages.h"
 #include "text/Encoding.h"
@@ -60,27 +59,6 @@ std::string Escaped(const std::string& text) {
 
 std::string OptionLetter(int slot) { return slot >= 1 && slot <= 4 ? std::string(1, static_cast<char>('A' + slot - 1)) : "?"; }
 
-std::vector<TestQuestion> PickQuestions(const std::vector<TestQuestion>& questions, size_t count) {
-    std::map<QuestionKind, std::vector<size_t>> bySection;
-    for (size_t i = 0; i < questions.size(); ++i) bySection[questions[i].kind].push_back(i);
-    std::vector<bool> taken(questions.size(), false);
-    size_t picked = 0;
-    for (size_t round = 0; picked < count; ++round) {
-        bool any = false;
-        for (auto& [kind, indexes] : bySection) {
-            if (round >= indexes.size() || picked >= count) continue;
-            taken[indexes[round]] = true;
-            ++picked;
-            any = true;
-        }
-        if (!any) break;
-    }
-    std::vector<TestQuestion> result;
-    for (size_t i = 0; i < questions.size(); ++i)
-        if (taken[i]) result.push_back(questions[i]);
-    return result;
-}
-
 std::string TestSheetHtml(const std::vector<TestQuestion>& questions, const std::string& title) {
     std::string html = kHead;
     html += "<h1>" + Escaped(title) + "</h1>\n";
@@ -121,7 +99,7 @@ std::string TestAnswerSheetHtml(const std::vector<TestQuestion>& questions, cons
         const TestQuestion& q = questions[i];
         std::string word = ExplainedWord(q);
         if (q.IsWordQuestion()) word = q.character + Utf8ToGbk("—") + q.answer;
-        std::string note = i < explanations.size() ? explanations[i] : std::string();
+        const std::string note = AnswerNote(q, i < explanations.size() ? explanations[i] : std::string());
         html += "<tr><td class=\"n\">" + std::to_string(i + 1) + "</td><td class=\"a\">" + OptionLetter(q.correct) +
                 "</td><td>" + q.answer + "</td><td>" + word + (note.empty() ? "" : Utf8ToGbk("：") + Escaped(note)) +
                 "</td></tr>\n";

@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "exam/TestQuestion.h"
+#include "exam/TestSelection.h"
 
 namespace szt {
-
-/// At most `count` questions, taken from the sections in turn so that each one is
-/// represented, kept in their generated order.
-std::vector<TestQuestion> PickQuestions(const std::vector<TestQuestion>& questions, size_t count);
 
 /// The question sheet; the pictures of question i are those of number i + 1.
 std::string TestSheetHtml(const std::vector<TestQuestion>& questions, const std::string& gbkTitle);
