@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "exam/TestCandidates.h"
@@ -30,12 +31,25 @@ std::vector<std::string> Blanks(const std::string& line) {
     return words;
 }
 
-size_t CommonInOrder(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    std::vector<size_t> row(b.size() + 1, 0), next(b.size() + 1, 0);
+// At most this many strokes in common: each name counted as often as the rarer of the two has it.
+size_t CommonAtMost(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    unsigned char count[256] = {};
+    for (unsigned char s : a) ++count[s];
+    size_t common = 0;
+    for (unsigned char s : b)
+        if (count[s] > 0) --count[s], ++common;
+    return common;
+}
+
+// The longest common subsequence of two stroke lists; a character has well under 64 strokes.
+size_t CommonInOrder(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    constexpr size_t kMost = 64;
+    if (a.size() >= kMost || b.size() >= kMost) return 0;
+    unsigned char row[kMost + 1] = {}, next[kMost + 1] = {};
     for (size_t i = 0; i < a.size(); ++i) {
         for (size_t j = 0; j < b.size(); ++j)
-            next[j + 1] = a[i] == b[j] ? row[j] + 1 : std::max(row[j + 1], next[j]);
-        std::swap(row, next);
+            next[j + 1] = a[i] == b[j] ? static_cast<unsigned char>(row[j] + 1) : std::max(row[j + 1], next[j]);
+        std::copy(next, next + b.size() + 1, row);
     }
     return row[b.size()];
 }
@@ -75,8 +89,18 @@ CharacterFacts::CharacterFacts(const ReferenceLists& lists, const std::vector<st
         if (info[i].empty() || !record_.emplace(info[i], i).second) continue;
         for (const auto& r : Readings(info[i])) syllables_[TonelessSyllable(r)].emplace_back(info[i], r);
     }
-    for (size_t i = 0; i + 1 < strokeNameLines.size(); i += 2)
-        strokes_.emplace(Trim(strokeNameLines[i]), Blanks(Trim(strokeNameLines[i + 1])));
+    std::unordered_map<std::string, unsigned char> codes;
+    for (size_t i = 0; i + 1 < strokeNameLines.size(); i += 2) {
+        Strokes strokes;
+        for (const auto& name : Blanks(Trim(strokeNameLines[i + 1])))
+            strokes.push_back(codes.emplace(name, static_cast<unsigned char>(codes.size() % 256)).first->second);
+        strokes_.emplace(Trim(strokeNameLines[i]), std::move(strokes));
+    }
+    for (const auto& [c, strokes] : strokes_) {
+        if (strokes.empty()) continue;
+        if (byStrokeCount_.size() <= strokes.size()) byStrokeCount_.resize(strokes.size() + 1);
+        byStrokeCount_[strokes.size()].emplace_back(c, &strokes);
+    }
     const auto& forms = lists.CharForms;
     for (size_t i = 0; i + 1 < forms.size(); i += 3) {
         const std::string c = Trim(forms[i]);
@@ -156,11 +180,18 @@ bool CharacterFacts::LooksAlike(std::string_view a, std::string_view b) const {
 }
 
 std::vector<std::string> CharacterFacts::LookAlikes(std::string_view c, int ceiling) const {
-    const std::string self(c);
+    std::vector<std::string> out;
+    for (const auto& o : AllLookAlikes(std::string(c)))
+        if (Readable(o, ceiling)) out.push_back(o);
+    return out;
+}
+
+const std::vector<std::string>& CharacterFacts::AllLookAlikes(const std::string& self) const {
+    std::lock_guard lock(lookAlikesMutex_);
+    if (auto known = lookAlikes_.find(self); known != lookAlikes_.end()) return known->second;
     std::vector<std::string> found;
     auto consider = [&](const std::string& o) {
-        if (o != self && Readable(o, ceiling) && std::find(found.begin(), found.end(), o) == found.end() &&
-            LooksAlike(self, o))
+        if (o != self && std::find(found.begin(), found.end(), o) == found.end() && LooksAlike(self, o))
             found.push_back(o);
     };
     if (const auto* keys = Components(self)) {
@@ -173,12 +204,16 @@ std::vector<std::string> CharacterFacts::LookAlikes(std::string_view c, int ceil
     if (auto it = builtOn_.find(self); it != builtOn_.end())
         for (const auto& o : it->second) consider(o);
     if (auto mine = strokes_.find(self); mine != strokes_.end() && !mine->second.empty()) {
-        const double n = static_cast<double>(mine->second.size());
-        for (const auto& [o, names] : strokes_) {
-            const double m = static_cast<double>(names.size());
-            // Three quarters in common needs counts within a quarter of the larger one.
-            if (std::abs(n - m) <= std::max(n, m) * (1 - kLikenessAlone)) consider(o);
-        }
+        // Three quarters in common needs counts within a quarter of the larger one.
+        const size_t n = mine->second.size();
+        const size_t low = static_cast<size_t>(std::ceil(static_cast<double>(n) * kLikenessAlone));
+        const size_t high = static_cast<size_t>(std::floor(static_cast<double>(n) / kLikenessAlone));
+        for (size_t m = low; m <= high && m < byStrokeCount_.size(); ++m)
+            for (const auto& [o, strokes] : byStrokeCount_[m])
+                if (const double needed = kLikenessAlone * static_cast<double>(std::max(n, m));
+                    CommonAtMost(mine->second, *strokes) >= needed && CommonInOrder(mine->second, *strokes) >= needed &&
+                    o != self && std::find(found.begin(), found.end(), o) == found.end())
+                    found.push_back(o);
     }
     auto score = [&](const std::string& o) { return StrokeLikeness(self, o) + (ShareComponent(self, o) ? 0.25 : 0); };
     std::vector<std::pair<double, std::string>> ranked;
@@ -190,7 +225,7 @@ std::vector<std::string> CharacterFacts::LookAlikes(std::string_view c, int ceil
     });
     std::vector<std::string> out;
     for (auto& [s, o] : ranked) out.push_back(std::move(o));
-    return out;
+    return lookAlikes_.emplace(self, std::move(out)).first->second;
 }
 
 bool CharacterFacts::SharesSyllable(std::string_view c, std::string_view pinyin) const {

@@ -8,6 +8,7 @@
 ///   facts.LooksAlike(gbk("己"), gbk("已"));                   // same strokes
 ///   facts.LookAlikes(gbk("晴"), 900);                          // 睛 清 请 情 … at level ≤ 900
 ///   facts.SameSyllable(gbk("钟"), gbk("zhōng"), 900);          // 中 终 忠 … then other tones
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -66,10 +67,18 @@ private:
     const std::vector<std::string>* Components(std::string_view c) const;
     std::string RecordLine(std::string_view c, size_t offset) const;
 
+    /// Every look-alike of a character whatever its level, ranked; kept once asked for.
+    const std::vector<std::string>& AllLookAlikes(const std::string& c) const;
+
     const ReferenceLists& lists_;
     LevelTable levels_;
     std::unordered_map<std::string, size_t> record_;                       ///< character → first record line
-    std::unordered_map<std::string, std::vector<std::string>> strokes_;    ///< character → stroke names
+    using Strokes = std::vector<unsigned char>;                            ///< stroke names as codes
+    std::unordered_map<std::string, Strokes> strokes_;                     ///< character → its strokes
+    /// Stroke count → the characters with that many strokes and their strokes.
+    std::vector<std::vector<std::pair<std::string, const Strokes*>>> byStrokeCount_;
+    mutable std::mutex lookAlikesMutex_;
+    mutable std::unordered_map<std::string, std::vector<std::string>> lookAlikes_;
     std::unordered_map<std::string, std::vector<std::string>> components_; ///< character → component keys
     std::unordered_map<std::string, std::vector<std::string>> builtOn_;    ///< component → characters with it
     /// Toneless syllable → (character, toned reading), in record order.

@@ -215,6 +215,13 @@ std::optional<TestQuestion> TestGenerator::Ask(QuestionKind kind, const std::str
                    list.end());
         return list;
     };
+    // Wrong options no harder than the characters of the question come first; harder ones,
+    // up to the lesson's highest level, only when those run short.
+    auto easiestFirst = [&](std::vector<std::string> list, const std::string& answer) {
+        const int own = std::max(facts.Level(c), facts.Level(answer));
+        std::stable_partition(list.begin(), list.end(), [&](const std::string& o) { return facts.Level(o) <= own; });
+        return list;
+    };
     TestQuestion q;
     q.kind = kind;
     q.character = c;
@@ -231,7 +238,7 @@ std::optional<TestQuestion> TestGenerator::Ask(QuestionKind kind, const std::str
     case QuestionKind::SimilarCharacter:
         q.answer = c;
         if (KeyWord(q, false, context) &&
-            MakeQuestion(q, OutsideKeyWord(q, facts.LookAlikes(c, context.ceiling)), context.count))
+            MakeQuestion(q, easiestFirst(OutsideKeyWord(q, facts.LookAlikes(c, context.ceiling)), c), context.count))
             return q;
         return std::nullopt;
     case QuestionKind::SameSound:
@@ -239,7 +246,9 @@ std::optional<TestQuestion> TestGenerator::Ask(QuestionKind kind, const std::str
         for (const auto& r : ReadingsToAsk(c, context)) {
             q.reading = r;
             if (!KeyWord(q, true, context)) continue;
-            if (MakeQuestion(q, OutsideKeyWord(q, facts.SameSyllable(c, r, context.ceiling)), context.count)) return q;
+            if (MakeQuestion(q, easiestFirst(OutsideKeyWord(q, facts.SameSyllable(c, r, context.ceiling)), c),
+                             context.count))
+                return q;
         }
         return std::nullopt;
     case QuestionKind::Synonym:
@@ -252,6 +261,7 @@ std::optional<TestQuestion> TestGenerator::Ask(QuestionKind kind, const std::str
                 AddNew(candidates, facts.LookAlikes(w, context.ceiling));
                 for (const auto& r : facts.Readings(w)) AddNew(candidates, facts.SameSyllable(w, r, context.ceiling));
             }
+            candidates = easiestFirst(std::move(candidates), w);
             AddNew(candidates, readable(CharacterFillers()));
             if (MakeQuestion(q, std::move(candidates), context.count)) return q;
         }

@@ -1,37 +1,32 @@
 #include "exam/TestSheet.h"
 
-
+#include "exam/PlacedPage.h"
 #include "exam/TestPages.h"
 #include "text/Encoding.h"
 
 namespace szt {
 namespace {
 
-const char* kHead =
-    "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=GB2312\"/>\n<style>\n"
-    "body { font-family: \"KaiTi\", \"LXGW WenKai\", serif; color: #222; margin: 0; }\n"
-    "h1 { font-size: 22pt; text-align: center; margin: 0 0 4mm 0; }\n"
-    ".info { text-align: center; font-size: 12pt; margin-bottom: 6mm; }\n"
-    ".q { page-break-inside: avoid; break-inside: avoid; margin: 0 0 5mm 0; }\n"
-    ".prompt { font-size: 13pt; margin-bottom: 1.5mm; }\n"
-    ".key { border-collapse: collapse; margin: 0 0 2mm 8mm; }\n"
-    ".key td { padding: 0; text-align: center; }\n"
-    ".key img.hz { width: 15mm; height: 15mm; }\n"
-    ".key img.py { width: 15mm; height: 5.1mm; }\n"
-    ".opts { border-collapse: collapse; margin-left: 8mm; }\n"
-    ".opts td { padding: 0 1.5mm 0 0; vertical-align: middle; font-size: 13pt; }\n"
-    ".opts td.letter { padding-left: 6mm; }\n"
-    ".opts img.hz { width: 12mm; height: 12mm; }\n"
-    ".opts img.py { width: 21mm; height: 7.1mm; }\n"
-    ".key-table { border-collapse: collapse; width: 100%; font-size: 13pt; }\n"
-    ".key-table td { border: 0.3mm solid #999; padding: 1.5mm 2mm; }\n"
-    ".key-table td.n { width: 12mm; text-align: center; }\n"
-    ".key-table td.a { width: 14mm; text-align: center; font-weight: bold; color: #060; }\n"
-    "</style>\n</head>\n<body>\n";
+using Style = PlacedPages::TextStyle;
+using Align = PlacedPages::Align;
 
-std::string Picture(int number, const std::string& role, const char* cls) {
-    return "<img class=\"" + std::string(cls) + "\" src=\"png/" + TestPictureName(number, role) + "\"/>";
-}
+// The sheet in pixels of the placed page: a question is its prompt line, then the key word
+// (pinyin row over character row) with the four options beside it.
+constexpr int kTitleHeight = 64, kTitleFont = 40;
+constexpr int kInfoHeight = 56;
+constexpr int kSectionHeight = 52, kSectionFont = 28;
+constexpr int kPromptHeight = 40, kFont = 24;
+constexpr int kIndent = 40;
+constexpr int kKeyCell = 72, kKeyPinyinHeight = 24;
+constexpr int kKeyWidth = 4 * kKeyCell;
+constexpr int kOptionsLeft = kIndent + kKeyWidth + 40;
+constexpr int kLetterWidth = 40, kOptionGap = 16;
+constexpr int kCharacterOption = 64;
+constexpr int kPinyinOptionWidth = 96, kPinyinOptionHeight = 32;
+constexpr int kQuestionGap = 24;
+constexpr int kRowHeight = 44;
+
+std::string Picture(int number, const std::string& role) { return "png/" + TestPictureName(number, role); }
 
 const char* SectionTitle(QuestionKind kind) {
     switch (kind) {
@@ -44,15 +39,42 @@ const char* SectionTitle(QuestionKind kind) {
     return "";
 }
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
+int QuestionHeight(const TestQuestion& q) {
+    return kPromptHeight + (q.IsWordQuestion() ? kKeyCell : kKeyPinyinHeight + kKeyCell) + kQuestionGap;
+}
+
+/// The title line; the first page of each sheet has it.
+int PutTitle(PlacedPages& pages, const std::string& title) {
+    pages.Text(0, 0, PlacedPages::kWidth, kTitleHeight, PlacedPages::Fitted(title, kTitleFont, PlacedPages::kWidth),
+               {kTitleFont, Align::Centre, true, {}});
+    return kTitleHeight;
+}
+
+void PutQuestion(PlacedPages& pages, const TestQuestion& q, int number, int y) {
+    pages.Text(0, y, PlacedPages::kWidth, kPromptHeight, std::to_string(number) + ". " + QuestionPrompt(q.kind),
+               {kFont, Align::Left, false, {}});
+    y += kPromptHeight;
+    int charactersTop = y;
+    if (q.IsWordQuestion()) {
+        pages.Image(Picture(number, "HZ0"), kIndent, y, kKeyCell, kKeyCell);
+    } else {
+        charactersTop = y + kKeyPinyinHeight;
+        for (size_t p = 0; p < q.keyPinyins.size() && p < 4; ++p)
+            pages.Image(Picture(number, "PY" + std::to_string(p)), kIndent + static_cast<int>(p) * kKeyCell, y, kKeyCell,
+                        kKeyPinyinHeight);
+        for (size_t c = 0; c < q.keyChars.size() && c < 4; ++c)
+            pages.Image(Picture(number, "HZ" + std::to_string(c)), kIndent + static_cast<int>(c) * kKeyCell,
+                        charactersTop, kKeyCell, kKeyCell);
     }
-    return out;
+    // The options stand level with the key's characters.
+    const int width = q.OffersPinyin() ? kPinyinOptionWidth : kCharacterOption;
+    const int height = q.OffersPinyin() ? kPinyinOptionHeight : kCharacterOption;
+    const int top = charactersTop + (kKeyCell - height) / 2;
+    for (int k = 1; k <= 4; ++k) {
+        const int x = kOptionsLeft + (k - 1) * (kLetterWidth + width + kOptionGap);
+        pages.Text(x, top, kLetterWidth, height, OptionLetter(k) + ".", {kFont, Align::Left, false, {}});
+        pages.Image(Picture(number, "Answer" + std::to_string(k)), x + kLetterWidth, top, width, height);
+    }
 }
 
 }  // namespace
@@ -60,52 +82,59 @@ std::string Escaped(const std::string& text) {
 std::string OptionLetter(int slot) { return slot >= 1 && slot <= 4 ? std::string(1, static_cast<char>('A' + slot - 1)) : "?"; }
 
 std::string TestSheetHtml(const std::vector<TestQuestion>& questions, const std::string& title) {
-    std::string html = kHead;
-    html += "<h1>" + Escaped(title) + "</h1>\n";
-    html += Utf8ToGbk("<div class=\"info\">姓名：__________　　班级：__________　　得分：__________</div>\n");
+    PlacedPages pages;
+    int y = PutTitle(pages, title);
+    pages.Text(0, y, PlacedPages::kWidth, kInfoHeight,
+               Utf8ToGbk("姓名：__________　　班级：__________　　得分：__________"), {kFont, Align::Centre, false, {}});
+    y += kInfoHeight;
     for (size_t i = 0; i < questions.size(); ++i) {
         const TestQuestion& q = questions[i];
-        const int number = static_cast<int>(i) + 1;
-        if (i == 0 || questions[i - 1].kind != q.kind)
-            html += "<h3>" + Utf8ToGbk(SectionTitle(q.kind)) + "</h3>\n";
-        html += "<div class=\"q\">\n<div class=\"prompt\">" + std::to_string(number) + ". " + QuestionPrompt(q.kind) +
-                "</div>\n<table class=\"key\">\n";
-        if (q.IsWordQuestion()) {
-            html += "<tr><td>" + Picture(number, "HZ0", "hz") + "</td></tr>\n";
-        } else {
-            html += "<tr>";
-            for (size_t p = 0; p < q.keyPinyins.size(); ++p)
-                html += "<td>" + Picture(number, "PY" + std::to_string(p), "py") + "</td>";
-            html += "</tr>\n<tr>";
-            for (size_t c = 0; c < q.keyChars.size(); ++c)
-                html += "<td>" + Picture(number, "HZ" + std::to_string(c), "hz") + "</td>";
-            html += "</tr>\n";
+        const bool newSection = i == 0 || questions[i - 1].kind != q.kind;
+        // A section's heading stays with its first question.
+        const int needed = (newSection ? kSectionHeight : 0) + QuestionHeight(q);
+        if (y + needed > PlacedPages::kHeight) {
+            pages.NewPage();
+            y = 0;
         }
-        html += "</table>\n<table class=\"opts\"><tr>";
-        for (int k = 1; k <= 4; ++k)
-            html += "<td class=\"letter\">" + OptionLetter(k) + ".</td><td>" +
-                    Picture(number, "Answer" + std::to_string(k), q.OffersPinyin() ? "py" : "hz") + "</td>";
-        html += "</tr></table>\n</div>\n";
+        if (newSection) {
+            pages.Text(0, y, PlacedPages::kWidth, kSectionHeight, Utf8ToGbk(SectionTitle(q.kind)),
+                       {kSectionFont, Align::Left, true, {}});
+            y += kSectionHeight;
+        }
+        PutQuestion(pages, q, static_cast<int>(i) + 1, y);
+        y += QuestionHeight(q);
     }
-    html += "</body>\n</html>\n";
-    return html;
+    return pages.Html();
 }
 
 std::string TestAnswerSheetHtml(const std::vector<TestQuestion>& questions, const std::string& title,
                                 const std::vector<std::string>& explanations) {
-    std::string html = kHead;
-    html += "<h1>" + Escaped(title) + Utf8ToGbk("（参考答案）") + "</h1>\n<table class=\"key-table\">\n";
+    PlacedPages pages;
+    int y = PutTitle(pages, title + Utf8ToGbk("（参考答案）")) + 16;
+    // Columns: number, letter, right item, the word with its note.
+    constexpr int kNumberWidth = 80, kLetterColumn = 80, kAnswerWidth = 160;
+    constexpr int kWordLeft = kNumberWidth + kLetterColumn + kAnswerWidth;
     for (size_t i = 0; i < questions.size(); ++i) {
+        if (y + kRowHeight > PlacedPages::kHeight) {
+            pages.NewPage();
+            y = 0;
+        }
         const TestQuestion& q = questions[i];
+        if (i % 2 == 0) pages.Box(0, y, PlacedPages::kWidth, kRowHeight, "#eeeeee");
         std::string word = ExplainedWord(q);
         if (q.IsWordQuestion()) word = q.character + Utf8ToGbk("—") + q.answer;
         const std::string note = AnswerNote(q, i < explanations.size() ? explanations[i] : std::string());
-        html += "<tr><td class=\"n\">" + std::to_string(i + 1) + "</td><td class=\"a\">" + OptionLetter(q.correct) +
-                "</td><td>" + q.answer + "</td><td>" + word + (note.empty() ? "" : Utf8ToGbk("：") + Escaped(note)) +
-                "</td></tr>\n";
+        if (!note.empty()) word += Utf8ToGbk("：") + note;
+        pages.Text(0, y, kNumberWidth, kRowHeight, std::to_string(i + 1), {kFont, Align::Centre, false, {}});
+        pages.Text(kNumberWidth, y, kLetterColumn, kRowHeight, OptionLetter(q.correct),
+                   {kFont, Align::Centre, true, "#006600"});
+        pages.Text(kNumberWidth + kLetterColumn + 16, y, kAnswerWidth - 16, kRowHeight,
+                   PlacedPages::Fitted(q.answer, kFont, kAnswerWidth - 16), {kFont, Align::Left, false, {}});
+        pages.Text(kWordLeft + 16, y, PlacedPages::kWidth - kWordLeft - 16, kRowHeight,
+                   PlacedPages::Fitted(word, kFont, PlacedPages::kWidth - kWordLeft - 16), {kFont, Align::Left, false, {}});
+        y += kRowHeight;
     }
-    html += "</table>\n</body>\n</html>\n";
-    return html;
+    return pages.Html();
 }
 
 }  // namespace szt

@@ -85,7 +85,8 @@ size_t FindNoCase(std::string_view haystack, std::string_view needle) {
 // row never splits, and a row of pinyin (or of stroke pictures) stays on the page of the
 // characters it belongs to, as does the spacer row above it. Table sheets carry their rows
 // as <tr>; the copybooks are lines of images ended by <br>, which the script gathers into one
-// block per line, a pinyin line together with the character line below it.
+// block per line, a pinyin line together with the character line below it. A placed page
+// (the printed tests: one <div class="page"> per printed page) is laid out already.
 constexpr std::string_view kSheetLayout =
     "body { width: fit-content; margin: 0 auto; }\n"
     "tr, div.sheet-row { break-inside: avoid; }\n"
@@ -95,7 +96,7 @@ constexpr std::string_view kSheetLayout =
     "<script>\n"
     "document.addEventListener(\"DOMContentLoaded\", function () {\n"
     "  var body = document.body;\n"
-    "  if (!body || body.getElementsByTagName(\"table\").length) return;\n"
+    "  if (!body || body.getElementsByTagName(\"table\").length || body.querySelector(\"div.page\")) return;\n"
     "  var lines = [], line = [];\n"
     "  Array.prototype.slice.call(body.childNodes).forEach(function (node) {\n"
     "    line.push(node);\n"

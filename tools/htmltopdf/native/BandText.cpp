@@ -119,6 +119,7 @@ struct BandText::Impl {
     std::map<size_t, size_t> faceOfFallback;  // fallback position -> face
     std::vector<Type3> fonts;
     std::map<size_t, size_t> currentFontOfFace;
+    std::map<std::string, std::optional<size_t>> familyFaces;  // "family:bold" -> face
 
     ~Impl() {
         for (Face& f : faces) FT_Done_Face(f.ft);
@@ -173,6 +174,36 @@ struct BandText::Impl {
             FcPatternDestroy(chinese);
         }
         return true;
+    }
+
+    std::optional<size_t> FamilyFace(const std::string& family, bool bold) {
+        const std::string key = family + (bold ? ":bold" : ":regular");
+        if (auto known = familyFaces.find(key); known != familyFaces.end()) return known->second;
+        std::optional<size_t> face;
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(config, pattern, &result);
+        FcChar8* file = nullptr;
+        FcChar8* matchedFamily = nullptr;
+        int index = 0;
+        int weight = 0;
+        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+            FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+            family == reinterpret_cast<const char*>(matchedFamily) &&
+            FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch &&
+            (weight >= FC_WEIGHT_BOLD) == bold) {
+            FcPatternGetInteger(match, FC_INDEX, 0, &index);
+            face = OpenFace(reinterpret_cast<const char*>(file), index);
+        }
+        if (match) FcPatternDestroy(match);
+        FcPatternDestroy(pattern);
+        familyFaces.emplace(key, face);
+        return face;
     }
 
     std::optional<size_t> FaceFor(char32_t c) {
@@ -248,6 +279,40 @@ std::optional<TextLine> BandText::Shape(std::string_view utf8, double size, std:
         // The line's height comes from every face in it, each rounded to whole pixels.
         line.ascent = std::max(line.ascent, std::round(impl_->faces[*face].ascender * pixels) * kPointsPerPixel);
         line.descent = std::max(line.descent, std::round(impl_->faces[*face].descender * pixels) * kPointsPerPixel);
+    }
+    return line;
+}
+
+std::optional<TextLine> BandText::ShapeInFamily(std::string_view utf8, double size, const std::string& family, bool bold,
+                                                std::string* why) {
+    if (!impl_->Start()) {
+        if (why) *why = impl_->startError;
+        return std::nullopt;
+    }
+    std::optional<size_t> face = impl_->FamilyFace(family, bold);
+    if (!face) {
+        if (why) *why = "the font " + family + (bold ? " (bold)" : "") + " is not installed";
+        return std::nullopt;
+    }
+    FT_Face ft = impl_->faces[*face].ft;
+    TextLine line;
+    line.size = size;
+    const double pixels = size / kPointsPerPixel;
+    line.ascent = std::round(impl_->faces[*face].ascender * pixels) * kPointsPerPixel;
+    line.descent = std::round(impl_->faces[*face].descender * pixels) * kPointsPerPixel;
+    for (char32_t c : DecodeUtf8(utf8)) {
+        const unsigned glyph = FT_Get_Char_Index(ft, c);
+        if (glyph == 0) {
+            if (why) *why = family + " has no U+" + Utf16Hex(c);
+            return std::nullopt;
+        }
+        if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+            if (why) *why = "a glyph could not be read";
+            return std::nullopt;
+        }
+        const double advance = double(ft->glyph->advance.x) / ft->units_per_EM * size;
+        line.glyphs.push_back(TextLine::Glyph{*face, glyph, c, advance});
+        line.width += advance;
     }
     return line;
 }

@@ -43,6 +43,11 @@ public:
     /// The glyphs of `utf8` at `size` points; empty, with `why` set, when a character has no
     /// face or the fonts cannot be read.
     std::optional<TextLine> Shape(std::string_view utf8, double size, std::string* why);
+    /// The glyphs of `utf8` at `size` points in the one face fontconfig gives for `family`
+    /// (bold or not); empty, with `why` set, when that face is not `family` itself or lacks
+    /// a character: the browser would then take another face.
+    std::optional<TextLine> ShapeInFamily(std::string_view utf8, double size, const std::string& family, bool bold,
+                                          std::string* why);
     /// Content-stream operators that draw `line` with its baseline starting at (x, y), y
     /// measured from the bottom of the page.
     std::string Draw(const TextLine& line, double x, double y);

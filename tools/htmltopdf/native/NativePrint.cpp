@@ -1,12 +1,15 @@
 #include "NativePrint.h"
 
+#include <cmath>
 #include <ctime>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "BandText.h"
 #include "PdfFile.h"
+#include "PlacedMarkup.h"
 #include "PngImage.h"
 #include "SheetLayout.h"
 #include "SheetMarkup.h"
@@ -68,19 +71,33 @@ bool DrawBands(const ConverterOptions& o, const PrintGeometry& g, size_t page, s
     return true;
 }
 
-}  // namespace
+// The images in the browser's own page space: units of 0.24 pt from the top left, with the
+// browser's rounding of that scale. Renderers then round the cells' edges to the same
+// device pixels for both paths.
+std::string DrawImages(const std::vector<PlacedImage>& placed, const PrintGeometry& g) {
+    std::string content = "q .23999999 0 0 -.23999999 0 " + PdfNumber(g.pageHeight - 0.00002) + " cm\n";
+    for (const PlacedImage& p : placed) {
+        content += "q " + PdfNumber(p.width / 0.24) + " 0 0 " + PdfNumber(-p.height / 0.24) + " " +
+                   PdfNumber(p.x / 0.24) + " " + PdfNumber((p.y + p.height) / 0.24) + " cm /I" +
+                   std::to_string(p.image) + " Do Q\n";
+    }
+    return content + "Q\n";
+}
 
-NativeOutcome PrintSheet(const ConverterOptions& options, const std::string& page, const std::string& pageFolder,
-                         const std::string& title) {
-    std::optional<PrintGeometry> geometry = PrintGeometryFor(options);
-    if (!geometry) return Declined("options other than the export's");
-    SheetReading reading = ReadSheetMarkup(page);
-    if (!reading.markup) return Declined(reading.refusal);
-    if (!reading.markup->title.empty()) return Declined("a page with a title of its own");
-    SheetPlanning planning = PlanSheet(*reading.markup, *geometry);
-    if (!planning.plan) return Declined(planning.refusal);
-    const SheetPlan& plan = *planning.plan;
+std::string Rgb(unsigned colour) {
+    return PdfNumber(((colour >> 16) & 0xFF) / 255.0) + " " + PdfNumber(((colour >> 8) & 0xFF) / 255.0) + " " +
+           PdfNumber((colour & 0xFF) / 255.0);
+}
 
+// A page of the document: its images, then whatever else it draws.
+struct DocumentPage {
+    std::vector<PlacedImage> images;
+    std::string drawing;  ///< content operators in points, y up
+};
+
+NativeOutcome WriteDocument(const ConverterOptions& options, const PrintGeometry& geometry,
+                            const std::vector<std::string>& sources, const std::vector<DocumentPage>& pages,
+                            BandText& text, const std::string& pageFolder, const std::string& title) {
     PdfFile pdf;
     const int catalog = pdf.Reserve();
     const int pagesId = pdf.Reserve();
@@ -88,16 +105,16 @@ NativeOutcome PrintSheet(const ConverterOptions& options, const std::string& pag
     const int info = pdf.Reserve();
 
     std::string imageEntries;
-    for (size_t k = 0; k < plan.sources.size(); ++k) {
-        std::string relative = plan.sources[k];
+    for (size_t k = 0; k < sources.size(); ++k) {
+        std::string relative = sources[k];
         for (char& c : relative)
             if (c == '\\') c = '/';
         std::optional<std::string> bytes = ReadFile(fs::path(pageFolder) / relative);
         // A missing image is the browser's to show (as a broken image).
-        if (!bytes) return Declined("the image " + plan.sources[k] + " cannot be read");
+        if (!bytes) return Declined("the image " + sources[k] + " cannot be read");
         std::string why;
         std::optional<PdfImage> image = ReadPngImage(*bytes, &why);
-        if (!image) return Declined("the image " + plan.sources[k] + " is " + why);
+        if (!image) return Declined("the image " + sources[k] + " is " + why);
         const int id = pdf.Reserve();
         std::string dictionary = image->colour.dictionary;
         if (image->softMask) {
@@ -109,27 +126,16 @@ NativeOutcome PrintSheet(const ConverterOptions& options, const std::string& pag
         imageEntries += "/I" + std::to_string(k) + " " + std::to_string(id) + " 0 R ";
     }
 
-    BandText text;
     std::string kids;
-    const size_t pages = plan.pages.size();
-    for (size_t p = 0; p < pages; ++p) {
-        // The images are set in the browser's own page space: units of 0.24 pt from the top
-        // left, with the browser's rounding of that scale. Renderers then round the cells'
-        // edges to the same device pixels for both paths.
-        std::string content = "q .23999999 0 0 -.23999999 0 " + PdfNumber(geometry->pageHeight - 0.00002) + " cm\n";
-        for (const PlacedImage& placed : plan.pages[p]) {
-            content += "q " + PdfNumber(placed.width / 0.24) + " 0 0 " + PdfNumber(-placed.height / 0.24) + " " +
-                       PdfNumber(placed.x / 0.24) + " " + PdfNumber((placed.y + placed.height) / 0.24) + " cm /I" +
-                       std::to_string(placed.image) + " Do Q\n";
-        }
-        content += "Q\n";
+    for (size_t p = 0; p < pages.size(); ++p) {
+        std::string content = pages[p].drawing + DrawImages(pages[p].images, geometry);
         std::string why;
-        if (!DrawBands(options, *geometry, p + 1, pages, text, content, &why)) return Declined(why);
+        if (!DrawBands(options, geometry, p + 1, pages.size(), text, content, &why)) return Declined(why);
         const int contentId = pdf.Reserve();
         pdf.Stream(contentId, "", Deflate(content), true);
         const int pageId = pdf.Reserve();
         pdf.Object(pageId, "<< /Type /Page /Parent " + std::to_string(pagesId) + " 0 R /MediaBox [0 0 " +
-                               PdfNumber(geometry->pageWidth) + " " + PdfNumber(geometry->pageHeight) +
+                               PdfNumber(geometry.pageWidth) + " " + PdfNumber(geometry.pageHeight) +
                                "] /Resources " + std::to_string(resources) + " 0 R /Contents " +
                                std::to_string(contentId) + " 0 R >>");
         kids += std::to_string(pageId) + " 0 R ";
@@ -138,12 +144,90 @@ NativeOutcome PrintSheet(const ConverterOptions& options, const std::string& pag
     if (!text.WriteFonts(pdf, &why)) return {NativeOutcome::Kind::Failed, {}, why};
     pdf.Object(resources, "<< /ProcSet [/PDF /Text /ImageB /ImageC /ImageI] /XObject << " + imageEntries +
                               ">> /Font << " + text.ResourceEntries() + ">> >>");
-    pdf.Object(pagesId, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
+    pdf.Object(pagesId, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
     pdf.Object(catalog, "<< /Type /Catalog /Pages " + std::to_string(pagesId) + " 0 R >>");
     const std::string date = PdfDate();
     pdf.Object(info, "<< /Title " + PdfTextString(title) + " /Producer (shizitie htmltopdf) /CreationDate " + date +
                          " /ModDate " + date + " >>");
     return {NativeOutcome::Kind::Written, pdf.Finish(catalog, info), {}};
+}
+
+// A placed page as the browser prints it: the sheet's pixels scaled by the print zoom (3/4)
+// into the content box; a text line on the baseline the browser gives a line box of that
+// height, with the leading split evenly above and below the face's rounded ascent and
+// descent.
+NativeOutcome PrintPlaced(const ConverterOptions& options, const PrintGeometry& g, const PlacedMarkup& markup,
+                          const std::string& pageFolder, const std::string& title) {
+    constexpr double kZoom = 0.75, kPointsPerPixel = 0.75;
+    // The browser's content box is 749 px wide: the 747-px sheet stands 1 px in.
+    constexpr double kCentring = 1;
+    auto cssX = [&](int x) { return g.contentLeftPx + kCentring + x * kZoom; };
+    auto cssY = [&](int y) { return g.contentTopPx + y * kZoom; };
+    std::vector<std::string> sources;
+    std::map<std::string, size_t> indexOf;
+    std::vector<DocumentPage> pages;
+    BandText text;
+    for (const auto& items : markup.pages) {
+        DocumentPage page;
+        for (const PlacedItem& item : items) {
+            const double left = cssX(item.box.x) * kPointsPerPixel;
+            const double top = cssY(item.box.y) * kPointsPerPixel;
+            const double width = item.box.width * kZoom * kPointsPerPixel;
+            const double height = item.box.height * kZoom * kPointsPerPixel;
+            switch (item.kind) {
+            case PlacedItem::Kind::Image: {
+                auto [it, added] = indexOf.try_emplace(item.source, sources.size());
+                if (added) sources.push_back(item.source);
+                page.images.push_back(PlacedImage{it->second, left, top, width, height});
+                break;
+            }
+            case PlacedItem::Kind::Box:
+                page.drawing += "q " + Rgb(item.colour) + " rg " + PdfNumber(left) + " " +
+                                PdfNumber(g.pageHeight - top - height) + " " + PdfNumber(width) + " " +
+                                PdfNumber(height) + " re f Q\n";
+                break;
+            case PlacedItem::Kind::Text: {
+                if (item.text.empty()) break;
+                std::string why;
+                std::optional<TextLine> line =
+                    text.ShapeInFamily(item.text, item.fontSize * kZoom * kPointsPerPixel, "LXGW WenKai", item.bold, &why);
+                if (!line) return Declined(why);
+                const double ascentPx = line->ascent / kPointsPerPixel, descentPx = line->descent / kPointsPerPixel;
+                const double lineHeightPx = item.box.height * kZoom;
+                const double baselinePx = cssY(item.box.y) + std::floor((lineHeightPx - ascentPx - descentPx) / 2) + ascentPx;
+                double x = left;
+                if (item.centred) x += (width - line->width) / 2;
+                page.drawing += "q " + Rgb(item.colour) + " rg\n" +
+                                text.Draw(*line, x, g.pageHeight - baselinePx * kPointsPerPixel) + "Q\n";
+                break;
+            }
+            }
+        }
+        pages.push_back(std::move(page));
+    }
+    return WriteDocument(options, g, sources, pages, text, pageFolder, title);
+}
+
+}  // namespace
+
+NativeOutcome PrintSheet(const ConverterOptions& options, const std::string& page, const std::string& pageFolder,
+                         const std::string& title) {
+    std::optional<PrintGeometry> geometry = PrintGeometryFor(options);
+    if (!geometry) return Declined("options other than the export's");
+    SheetReading reading = ReadSheetMarkup(page);
+    if (!reading.markup) {
+        if (page.find("<div class=\"page\">") == std::string::npos) return Declined(reading.refusal);
+        PlacedReading placed = ReadPlacedMarkup(page);
+        if (!placed.markup) return Declined(placed.refusal);
+        return PrintPlaced(options, *geometry, *placed.markup, pageFolder, title);
+    }
+    if (!reading.markup->title.empty()) return Declined("a page with a title of its own");
+    SheetPlanning planning = PlanSheet(*reading.markup, *geometry);
+    if (!planning.plan) return Declined(planning.refusal);
+    std::vector<DocumentPage> pages;
+    for (auto& placed : planning.plan->pages) pages.push_back(DocumentPage{std::move(placed), {}});
+    BandText text;
+    return WriteDocument(options, *geometry, planning.plan->sources, pages, text, pageFolder, title);
 }
 
 }  // namespace szt::native
