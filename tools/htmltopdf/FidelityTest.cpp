@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "ChildProcess.h"
@@ -134,19 +136,93 @@ double DifferingShare(const Gray& a, const Gray& b) {
     return static_cast<double>(differing) / static_cast<double>(a.pixels.size());
 }
 
-void CompareEverySheet(const std::string& lessonFile, const std::vector<std::string>& extraCopybookArgs) {
+// The same page blurred by a 3 x 3 box: text drawn from the same outlines by two rasterisers
+// (the browser embeds the font, the built-in writer its glyph outlines) differs at the glyph
+// edges; a missing, moved or scaled glyph or picture still differs after the blur.
+Gray Blurred(const Gray& g) {
+    Gray out = g;
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) {
+            int sum = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int xx = x + dx, yy = y + dy;
+                    if (xx < 0 || yy < 0 || xx >= g.width || yy >= g.height) continue;
+                    sum += static_cast<unsigned char>(g.pixels[static_cast<size_t>(yy) * g.width + xx]);
+                    ++n;
+                }
+            out.pixels[static_cast<size_t>(y) * g.width + x] = static_cast<char>(sum / n);
+        }
+    return out;
+}
+
+struct Exporting {
+    fs::path app;
+    fs::path runTemp;
+    std::unique_ptr<ProgramFolder> folder;
+};
+
+// A program folder over the build's data, or none (the test skipped) without data or tools.
+std::optional<Exporting> StartExporting() {
     const fs::path build = Env("SZT_BUILD_DIR");
     const fs::path app = build / "app";
-    if (build.empty() || !fs::exists(app / "AppData/Common/PinYinPng.data"))
-        GTEST_SKIP() << "no reference data in " << app << " (run scripts/build-data)";
-    if (!fs::exists("/usr/bin/chromium") || !fs::exists("/usr/bin/pdftoppm")) GTEST_SKIP() << "no Chromium or pdftoppm";
-    const fs::path lesson = fs::path(Env("SZT_SOURCE_DIR")) / lessonFile;
-    ProgramFolder folder(app);
+    if (build.empty() || !fs::exists(app / "AppData/Common/PinYinPng.data")) return std::nullopt;
+    if (!fs::exists("/usr/bin/chromium") || !fs::exists("/usr/bin/pdftoppm")) return std::nullopt;
+    Exporting e{app, {}, std::make_unique<ProgramFolder>(app)};
     // The runs' warm browser lives in a temporary folder of its own, which goes with the run.
-    const fs::path runTemp = folder.root / "tmp";
-    fs::create_directory(runTemp);
-    setenv("TMPDIR", runTemp.c_str(), 1);
+    e.runTemp = e.folder->root / "tmp";
+    fs::create_directory(e.runTemp);
+    setenv("TMPDIR", e.runTemp.c_str(), 1);
+    return e;
+}
 
+// Runs one export and compares every PDF it names with its Chromium twin. `textHeavy`
+// documents (the placed pages of a test) are compared after a blur as well as before, where
+// their text edges may differ a little more.
+int ExportAndCompare(Exporting& e, const std::vector<std::string>& argv, const std::string& kind, int documents,
+                     bool textHeavy) {
+    const Run exported = RunTool(argv, e.folder->root / (kind + ".log"));
+    EXPECT_EQ(exported.status, 0) << exported.output;
+    EXPECT_TRUE(fs::is_empty(e.runTemp)) << "the run left its warm browser's folder";
+    EXPECT_EQ(ProcessesNaming(e.runTemp), std::vector<std::string>{}) << "the run left its warm browser running";
+    std::istringstream paths(exported.output);
+    for (std::string line; std::getline(paths, line);) {
+        if (line.size() < 4 || line.compare(line.size() - 4, 4, ".pdf") != 0 || line[0] != '/') continue;
+        SCOPED_TRACE(line);
+        const std::string stem = kind + std::to_string(documents++);
+        std::vector<Gray> native = Rasterise(line, e.folder->root, stem + "n");
+        std::vector<Gray> browser = Rasterise(line + ".chromium.pdf", e.folder->root, stem + "c");
+        EXPECT_EQ(native.size(), browser.size()) << "page counts differ";
+        EXPECT_FALSE(native.empty());
+        double worst = 0, worstBlurred = 0;
+        for (size_t p = 0; p < std::min(native.size(), browser.size()); ++p) {
+            if (native[p].width != browser[p].width || native[p].height != browser[p].height) {
+                ADD_FAILURE() << "page " << p + 1 << " sizes differ";
+                continue;
+            }
+            const double share = DifferingShare(native[p], browser[p]);
+            worst = std::max(worst, share);
+            if (textHeavy) {
+                const double blurred = DifferingShare(Blurred(native[p]), Blurred(browser[p]));
+                worstBlurred = std::max(worstBlurred, blurred);
+                EXPECT_LE(share, 0.015) << "page " << p + 1;
+                EXPECT_LE(blurred, 0.002) << "page " << p + 1 << " blurred";
+            } else {
+                EXPECT_LE(share, 0.005) << "page " << p + 1;
+            }
+        }
+        std::printf("%-50s %2zu page(s), worst page %.3f%% of pixels differ", fs::path(line).filename().c_str(),
+                    native.size(), 100 * worst);
+        if (textHeavy) std::printf(", %.3f%% blurred", 100 * worstBlurred);
+        std::printf("\n");
+    }
+    return documents;
+}
+
+void CompareEverySheet(const std::string& lessonFile, const std::vector<std::string>& extraCopybookArgs) {
+    std::optional<Exporting> e = StartExporting();
+    if (!e) GTEST_SKIP() << "no reference data (run scripts/build-data), Chromium or pdftoppm";
+    const fs::path lesson = fs::path(Env("SZT_SOURCE_DIR")) / lessonFile;
     const std::vector<std::pair<std::string, bool>> kinds = {
         {"look-pinyin", false}, {"look-character", false}, {"fill-in", false}, {"tracing-rows", false},
         {"sentence", false},    {"copybook", true},        {"tracing-copybook", true}, {"tracing-grid", true},
@@ -154,34 +230,11 @@ void CompareEverySheet(const std::string& lessonFile, const std::vector<std::str
     int documents = 0;
     for (const auto& [kind, copybook] : kinds) {
         SCOPED_TRACE(kind);
-        std::vector<std::string> argv = {(app / "shizitie-cli").string(), "--program-folder", folder.root.string(),
+        std::vector<std::string> argv = {(e->app / "shizitie-cli").string(), "--program-folder", e->folder->root.string(),
                                          "export", "--sheet", kind, "--ignore-polyphones"};
         if (copybook) argv.insert(argv.end(), extraCopybookArgs.begin(), extraCopybookArgs.end());
         argv.push_back(lesson.string());
-        const Run exported = RunTool(argv, folder.root / (kind + ".log"));
-        ASSERT_EQ(exported.status, 0) << exported.output;
-        EXPECT_TRUE(fs::is_empty(runTemp)) << "the run left its warm browser's folder";
-        EXPECT_EQ(ProcessesNaming(runTemp), std::vector<std::string>{}) << "the run left its warm browser running";
-        std::istringstream paths(exported.output);
-        for (std::string line; std::getline(paths, line);) {
-            if (line.size() < 4 || line.compare(line.size() - 4, 4, ".pdf") != 0 || line[0] != '/') continue;
-            SCOPED_TRACE(line);
-            const std::string stem = kind + std::to_string(documents++);
-            std::vector<Gray> native = Rasterise(line, folder.root, stem + "n");
-            std::vector<Gray> browser = Rasterise(line + ".chromium.pdf", folder.root, stem + "c");
-            ASSERT_EQ(native.size(), browser.size()) << "page counts differ";
-            ASSERT_FALSE(native.empty());
-            double worst = 0;
-            for (size_t p = 0; p < native.size(); ++p) {
-                ASSERT_EQ(native[p].width, browser[p].width);
-                ASSERT_EQ(native[p].height, browser[p].height);
-                const double share = DifferingShare(native[p], browser[p]);
-                worst = std::max(worst, share);
-                EXPECT_LE(share, 0.005) << "page " << p + 1;
-            }
-            std::printf("%-50s %2zu page(s), worst page %.3f%% of pixels differ\n",
-                        fs::path(line).filename().c_str(), native.size(), 100 * worst);
-        }
+        documents = ExportAndCompare(*e, argv, kind, documents, false);
     }
     EXPECT_GE(documents, 12);
     unsetenv("TMPDIR");
@@ -193,6 +246,19 @@ TEST(Fidelity, EverySheetOfTheSampleLesson) { CompareEverySheet("examples/sample
 // their stroke pictures.
 TEST(Fidelity, EverySheetOfAProseAndPoemLessonWithStrokePictures) {
     CompareEverySheet("tools/htmltopdf/testdata/autumn-lesson.txt", {"--stroke-pictures"});
+}
+
+
+// The printed test and its key: placed pages of text lines and pictures.
+TEST(Fidelity, TheTestSheetAndItsKeyOfTheSampleLesson) {
+    std::optional<Exporting> e = StartExporting();
+    if (!e) GTEST_SKIP() << "no reference data (run scripts/build-data), Chromium or pdftoppm";
+    const fs::path lesson = fs::path(Env("SZT_SOURCE_DIR")) / "examples/sample-lesson.txt";
+    const int documents = ExportAndCompare(*e, {(e->app / "shizitie-cli").string(), "--program-folder",
+                                                e->folder->root.string(), "test-sheet", "--count", "20", lesson.string()},
+                                           "test-sheet", 0, true);
+    EXPECT_EQ(documents, 2);
+    unsetenv("TMPDIR");
 }
 
 }  // namespace
