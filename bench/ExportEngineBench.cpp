@@ -5,6 +5,8 @@
 //
 // BM_LookPinyinSheetAndAnswer: the sample lesson as 看拼音写汉字 (1 page) with its answer sheet.
 // BM_Copybook13Pages: a 字帖 of the first 190 characters of the character records (13 pages).
+// BM_TestSheet20AndKey: test-sheet of 20 questions on the sample lesson with its answer key
+// (3 pages and 1); goal for the built-in writer: the whole CLI run under 1.5 s.
 //
 // Counters: native_s and chromium_s per export (the iteration time is the native one),
 // chromium_over_native, native_s_per_page and native_fixed_s (the export's time beyond
@@ -138,6 +140,11 @@ void BM_Copybook13Pages(benchmark::State& state) {
     fs::remove(lesson);
 }
 BENCHMARK(BM_Copybook13Pages)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void BM_TestSheet20AndKey(benchmark::State& state) {
+    CompareEngines(state, {"test-sheet", "--count", "20", SZT_SOURCE_FOLDER "/examples/sample-lesson.txt"}, 4);
+}
+BENCHMARK(BM_TestSheet20AndKey)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
