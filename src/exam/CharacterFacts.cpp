@@ -19,17 +19,6 @@ namespace {
 constexpr double kLikenessWithComponent = 0.6;
 constexpr double kLikenessAlone = 0.75;
 
-std::vector<std::string> Blanks(const std::string& line) {
-    std::vector<std::string> words;
-    size_t from = 0;
-    while (from < line.size()) {
-        size_t end = line.find(' ', from);
-        if (end == std::string::npos) end = line.size();
-        if (end > from) words.push_back(line.substr(from, end - from));
-        from = end + 1;
-    }
-    return words;
-}
 
 // At most this many strokes in common: each name counted as often as the rarer of the two has it.
 size_t CommonAtMost(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
@@ -92,7 +81,7 @@ CharacterFacts::CharacterFacts(const ReferenceLists& lists, const std::vector<st
     std::unordered_map<std::string, unsigned char> codes;
     for (size_t i = 0; i + 1 < strokeNameLines.size(); i += 2) {
         Strokes strokes;
-        for (const auto& name : Blanks(Trim(strokeNameLines[i + 1])))
+        for (const auto& name : SplitAtBlanks(Trim(strokeNameLines[i + 1])))
             strokes.push_back(codes.emplace(name, static_cast<unsigned char>(codes.size() % 256)).first->second);
         strokes_.emplace(Trim(strokeNameLines[i]), std::move(strokes));
     }

@@ -28,6 +28,18 @@ std::vector<std::string> SplitParts(std::string_view text, std::string_view sepa
     return parts;
 }
 
+std::vector<std::string> SplitAtBlanks(std::string_view line) {
+    std::vector<std::string> words;
+    size_t from = 0;
+    while (from < line.size()) {
+        size_t end = line.find(' ', from);
+        if (end == std::string_view::npos) end = line.size();
+        if (end > from) words.emplace_back(line.substr(from, end - from));
+        from = end + 1;
+    }
+    return words;
+}
+
 std::string ConfusablePinyinsOf(const std::vector<std::string>& lines, std::string_view pinyin) {
     const std::string wanted = Trim(pinyin);
     for (size_t i = 0; i + 1 < lines.size(); i += 2)

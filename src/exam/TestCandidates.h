@@ -23,6 +23,10 @@ struct ReferenceLists;
 /// to an earlier one dropped, the rest in order.
 std::vector<std::string> SplitParts(std::string_view text, std::string_view separator);
 
+/// The blank-separated words of a line, every one kept (a word's syllables, a character's
+/// strokes repeat: 姥姥 lǎo lǎo, 三 横 横 横).
+std::vector<std::string> SplitAtBlanks(std::string_view line);
+
 /// The line after the first pinyin line (1st, 3rd, 5th … line) equal to the trimmed pinyin;
 /// empty when none matches.
 std::string ConfusablePinyinsOf(const std::vector<std::string>& confusableLines, std::string_view pinyin);

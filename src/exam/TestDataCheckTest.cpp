@@ -65,7 +65,9 @@ TEST(TestsOnTheReferenceData, NoLessonGetsARepeatedQuestionOrAWrongOptionAboveIt
         std::set<std::string> keyWords;
         for (const TestQuestion& q : all) {
             EXPECT_TRUE(asked.insert({q.kind, q.character}).second) << GbkToUtf8(q.character) << " asked twice";
-            if (!q.keyWord.empty()) EXPECT_TRUE(keyWords.insert(q.keyWord).second) << GbkToUtf8(q.keyWord) << " twice";
+            if (!q.keyWord.empty()) {
+                EXPECT_TRUE(keyWords.insert(q.keyWord).second) << GbkToUtf8(q.keyWord) << " twice";
+            }
             EXPECT_EQ(std::set<std::string>(q.options.begin(), q.options.end()).size(), 4u);
             EXPECT_EQ(q.options[q.correct - 1], q.answer);
             for (int k = 1; k <= 4; ++k) {

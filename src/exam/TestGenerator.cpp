@@ -39,17 +39,6 @@ std::string Format(const char* utf8Pattern, int n) {
     return Utf8ToGbk(buffer);
 }
 
-std::vector<std::string> Syllables(const std::string& pinyin) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (from < pinyin.size()) {
-        size_t end = pinyin.find(' ', from);
-        if (end == std::string::npos) end = pinyin.size();
-        if (end > from) out.push_back(pinyin.substr(from, end - from));
-        from = end + 1;
-    }
-    return out;
-}
 
 bool IsTwoCharacterWord(const std::string& word) {
     return word.size() == 4 && IsDoubleByteChar(std::string_view(word).substr(0, 2)) &&
@@ -114,7 +103,7 @@ TestGenerator::TestGenerator(const TestSources& sources, std::function<int(int)>
 
 bool TestGenerator::WordReadsAs(const std::string& word, const std::string& c, const std::string& reading) const {
     const auto chars = SplitCharacters(word);
-    const auto syllables = Syllables(sources_.words.GetWordPinyin(word));
+    const auto syllables = SplitAtBlanks(sources_.words.GetWordPinyin(word));
     if (chars.size() != syllables.size()) return false;
     for (size_t i = 0; i < chars.size(); ++i)
         if (chars[i] == c) return syllables[i] == reading;
@@ -140,7 +129,7 @@ bool TestGenerator::KeyWord(TestQuestion& q, bool readingMatters, Context& conte
                     q.keyWord = word;
                     q.lessonWord = source == &context.lesson.words;
                     q.keyChars = SplitCharacters(word);
-                    q.keyPinyins = Syllables(sources_.words.GetWordPinyin(word));
+                    q.keyPinyins = SplitAtBlanks(sources_.words.GetWordPinyin(word));
                     return true;
                 }
     }
@@ -151,7 +140,7 @@ std::vector<std::string> TestGenerator::ReadingsToAsk(const std::string& c, cons
     std::vector<std::string> readings;
     for (const auto& word : context.lesson.words) {
         const auto chars = SplitCharacters(word);
-        const auto syllables = Syllables(sources_.words.GetWordPinyin(word));
+        const auto syllables = SplitAtBlanks(sources_.words.GetWordPinyin(word));
         if (chars.size() != syllables.size()) continue;
         auto at = std::find(chars.begin(), chars.end(), c);
         if (at == chars.end()) continue;
@@ -272,7 +261,7 @@ std::optional<TestQuestion> TestGenerator::Ask(QuestionKind kind, const std::str
 
 std::vector<TestQuestion> TestGenerator::Generate(const TestLesson& lesson, const std::set<QuestionKind>& sections,
                                                   const Notice& notice) const {
-    Context context{lesson};
+    Context context{lesson, INT_MAX, 0, {}};
     std::vector<std::string> characters;
     AddNew(characters, lesson.characters);
     context.ceiling = sources_.facts.HighestLevel(characters);

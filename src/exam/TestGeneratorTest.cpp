@@ -223,8 +223,11 @@ TEST_F(TestGeneratorTest, WrongOptionsAreOfTheirKindAndNeverAboveTheLessonsHighe
                 if (q.OffersPinyin()) continue;
                 EXPECT_GT(facts.Level(o), 0) << o;
                 EXPECT_LE(facts.Level(o), ceiling) << o << " in " << SectionName(q.kind);
-                if (q.kind == QuestionKind::SimilarCharacter) EXPECT_TRUE(facts.LooksAlike(q.character, o)) << o;
-                if (q.kind == QuestionKind::SameSound) EXPECT_TRUE(facts.SharesSyllable(o, q.reading)) << o;
+                if (q.kind == QuestionKind::SimilarCharacter) {
+                    EXPECT_TRUE(facts.LooksAlike(q.character, o)) << o;
+                } else if (q.kind == QuestionKind::SameSound) {
+                    EXPECT_TRUE(facts.SharesSyllable(o, q.reading)) << o;
+                }
                 if (!q.keyWord.empty()) {
                     std::string other = q.keyWord;
                     ReplaceAll(other, q.character, o);
@@ -250,7 +253,9 @@ TEST_F(TestGeneratorTest, NoCharacterTwiceInASectionNoKeyWordTwiceAndTheLessonsW
     std::set<std::string> keyWords;
     for (const auto& q : questions) {
         EXPECT_TRUE(asked.insert({q.kind, q.character}).second) << q.character << " twice in " << SectionName(q.kind);
-        if (!q.keyWord.empty()) EXPECT_TRUE(keyWords.insert(q.keyWord).second) << q.keyWord << " twice";
+        if (!q.keyWord.empty()) {
+            EXPECT_TRUE(keyWords.insert(q.keyWord).second) << q.keyWord << " twice";
+        }
     }
     const std::map<std::string, std::pair<std::string, std::string>> pinyin = {
         {gbk("大"), {gbk("dài"), gbk("大夫")}}, {gbk("中"), {gbk("zhòng"), gbk("中毒")}},
